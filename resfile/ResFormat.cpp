@@ -1,0 +1,189 @@
+#include "resfile/ResFormat.h"
+
+#include <limits>
+
+#include "app/defs/Utils.h"
+#include "platform/Ui.h"
+
+namespace res {
+
+QString RuleLine() { return QStringLiteral("//") + QString(65, QLatin1Char('-')); }
+
+QString NameLine(const QString& name, int dashes) {
+    return QStringLiteral("//----------- ") + name + QLatin1Char(' ') + QString(dashes, QLatin1Char('-'));
+}
+
+QString GroupMarker(int n) { return QStringLiteral("~F") + QString::number(n); }
+
+QString EndLine(const QString& keyword) { return QStringLiteral("#END_") + keyword; }
+
+QString DepthPrefix(int depth) { return depth == 2 ? QStringLiteral("Q_TWO_BIT,") : QStringLiteral("Q_FOUR_BIT,"); }
+
+void AppendFrameStart(QStringList& lines, const QString& keyword, const QString& name, long long id,
+                      const QString& typeWord, int nameDashes) {
+    AppendToStringArray(lines, RuleLine());
+    AppendToStringArray(lines, NameLine(name, nameDashes));
+    AppendToStringArray(lines, RuleLine());
+    AppendToStringArray(lines, QLatin1Char('#') + keyword);
+    AppendToStringArray(lines, QStringLiteral("NAME=") + name);
+    AppendToStringArray(lines, QStringLiteral("ID=") + QString::number(id));
+    AppendToStringArray(lines, GroupMarker(0));
+    AppendToStringArray(lines, QStringLiteral("(B)OBJECT.TYPE=") + typeWord);
+}
+
+namespace {
+void AppendBounds(QStringList& lines, int x, int y, int width, int height, const QString& sizeHint) {
+    AppendToStringArray(lines, kHintPosition);
+    AppendToStringArray(lines, QStringLiteral("(SH)BOUNDS.X=") + QString::number(x));
+    AppendToStringArray(lines, QStringLiteral("(SH)BOUNDS.Y=") + QString::number(y));
+    AppendToStringArray(lines, sizeHint);
+    AppendToStringArray(lines, QStringLiteral("(SH)BOUNDS.WIDTH=") + QString::number(width));
+    AppendToStringArray(lines, QStringLiteral("(SH)BOUNDS.HEIGHT=") + QString::number(height));
+}
+}  // namespace
+
+void AppendHeadA(QStringList& lines, int x, int y, int width, int height) {
+    AppendToStringArray(lines, GroupMarker(1));
+    AppendBounds(lines, x, y, width, height, kHintSize);
+}
+
+void AppendHeadB(QStringList& lines, long long relatedTableId, int x, int y, int width, int height,
+                 const QString& sizeHint) {
+    AppendToStringArray(lines, GroupMarker(1));
+    AppendToStringArray(lines, kHintRelatedTable);
+    AppendToStringArray(lines, QStringLiteral("(U)RELATED_TABLE_ID=") + QString::number(relatedTableId));
+    AppendToStringArray(lines, GroupMarker(2));
+    AppendBounds(lines, x, y, width, height, sizeHint);
+}
+
+void AppendPicture(QStringList& lines, const QString& group, int x, int y, int width, int height, int depth,
+                   const QString& fileName, bool fileFound) {
+    const QString prefix = QStringLiteral("(SH)") + group;
+    AppendToStringArray(lines, kHintPosition);
+    AppendToStringArray(lines, prefix + QStringLiteral(".X=") + QString::number(x));
+    AppendToStringArray(lines, prefix + QStringLiteral(".Y=") + QString::number(y));
+    AppendToStringArray(lines, kHintSize);
+    AppendToStringArray(lines, prefix + QStringLiteral(".WIDTH=") + QString::number(width));
+    AppendToStringArray(lines, prefix + QStringLiteral(".HEIGHT=") + QString::number(height));
+    if (!fileFound) AppendToStringArray(lines, kCommentBitmapMissing);
+    AppendToStringArray(lines, QStringLiteral("(P)") + group + QStringLiteral(".FILE=") + DepthPrefix(depth) + fileName);
+}
+
+// --- reading --------------------------------------------------------------
+
+LineReader::LineReader(const QByteArray& contents) {
+    const QString text = QString::fromLatin1(contents);
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n')) ++end;
+        m_lines.append(text.mid(start, end - start));
+        if (end < n && text[end] == QLatin1Char('\r') && end + 1 < n && text[end + 1] == QLatin1Char('\n'))
+            start = end + 2;
+        else
+            start = end + 1;
+    }
+}
+
+QString LineReader::ReadResLine() {
+    const auto next = [this]() -> QString {
+        if (AtEnd()) throw EndOfFile();
+        ++m_lineCount;
+        return m_lines.at(m_next++);
+    };
+    QString line = next();
+    while (line.startsWith(QLatin1String("//"))) line = next();
+    if (line.size() > 2) {
+        const qsizetype comment = line.indexOf(QLatin1String("//"));
+        if (comment >= 0) line.truncate(comment);
+    }
+    return TrimSpaces(line);
+}
+
+void ShowLoadError(const LineReader& reader, const QString& text) {
+    plat::MsgBox(QStringLiteral("Error on line ") + QString::number(reader.ResLineCount()) + QStringLiteral(":  ") + text);
+}
+
+bool ReadKey(LineReader& reader, const QString& key, QString& value) {
+    const QString line = reader.ReadResLine();
+    if (!line.startsWith(key)) {
+        ShowLoadError(reader, line);
+        return false;
+    }
+    value = line.mid(key.size());
+    return true;
+}
+
+bool ReadKeyEither(LineReader& reader, const QString& key, const QString& altKey, QString& value) {
+    const QString line = reader.ReadResLine();
+    for (const QString& k : {key, altKey}) {
+        if (line.startsWith(k)) {
+            value = line.mid(k.size());
+            return true;
+        }
+    }
+    ShowLoadError(reader, line);
+    return false;
+}
+
+bool ReadExact(LineReader& reader, const QString& expected) {
+    const QString line = reader.ReadResLine();
+    if (line != expected) {
+        ShowLoadError(reader, line);
+        return false;
+    }
+    return true;
+}
+
+bool ReadKeyInt16(LineReader& reader, const QString& key, int16_t& value) {
+    QString text;
+    if (!ReadKey(reader, key, text)) return false;
+    value = ToInt16(text);
+    return true;
+}
+
+bool ReadKeyInt32(LineReader& reader, const QString& key, int32_t& value) {
+    QString text;
+    if (!ReadKey(reader, key, text)) return false;
+    value = ToInt32(text);
+    return true;
+}
+
+std::optional<long long> TextToInteger(const QString& text) {
+    const std::optional<double> number = NumericValue(text);
+    if (!number || *number > 9.2e18 || *number < -9.2e18) return std::nullopt;
+    return RoundHalfEven(*number);
+}
+
+int16_t ToInt16(const QString& text) {
+    const auto n = TextToInteger(text);
+    if (!n || *n < std::numeric_limits<int16_t>::min() || *n > std::numeric_limits<int16_t>::max())
+        throw ConversionError();
+    return static_cast<int16_t>(*n);
+}
+
+int32_t ToInt32(const QString& text) {
+    const auto n = TextToInteger(text);
+    if (!n || *n < std::numeric_limits<int32_t>::min() || *n > std::numeric_limits<int32_t>::max())
+        throw ConversionError();
+    return static_cast<int32_t>(*n);
+}
+
+QByteArray EncodeLines(const QStringList& linesFromOne) {
+    QByteArray bytes;
+    for (qsizetype i = 1; i < linesFromOne.size(); ++i) {
+        bytes += linesFromOne.at(i).toLatin1();
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+bool IsLatin1(const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() > 0xFF) return false;
+    }
+    return true;
+}
+
+}  // namespace res

@@ -1,0 +1,162 @@
+#pragma once
+// The design surface: the 160 x 160 device screen shown enlarged. It owns
+// every form and device object of the design (one array per kind, kept
+// without gaps), draws new objects with a rubber band, selects, drags,
+// resizes, embeds, names, numbers and deletes them, manages the menus of
+// forms, and hands the resource, menu and header text of the design to the
+// writers.
+//
+// Scene coordinates are twips; the view shows one screen pixel for 15 twips.
+// Lists handed out (name lists, line arrays) keep element 0 as an unused
+// empty element, with the entries at 1 to n.
+
+#include <QGraphicsView>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
+#include <cstdint>
+
+#include "app/defs/PropertyList.h"
+#include "objects/common/KiroObjectHolder.h"
+#include "objects/common/ctlKiroForm.h"
+
+class QGraphicsScene;
+class ctlKiroObject;
+
+class ctlOrvelScreen : public QGraphicsView, public KiroObjectHolder {
+    Q_OBJECT
+public:
+    explicit ctlOrvelScreen(QWidget* parent = nullptr);
+    ~ctlOrvelScreen() override;
+
+    // The surface's size in twips (it stays square: the height follows the width).
+    void SetSizeTwips(int widthTwips);
+    int WidthTwips() const;
+    int HeightTwips() const;
+
+    // --- state -------------------------------------------------------------
+    bool GridVisible() const;
+    int GridInterval() const;
+    void SetGridInterval(int interval);  // SetGrid(interval, GridVisible())
+    int GridSpacing() const;
+    double PixelScale() const;
+    bool AllowDrawingOnObjects() const;
+    void SetAllowDrawingOnObjects(bool allow);
+    int CreateObjectType() const;
+    void SetCreateObjectType(int objType);
+    QString CurrentDesignForm() const;
+    ctlKiroForm* CurrentFormObject() const;
+    int SelectedObjectType() const;
+    QString SelectedObjectName() const;
+    ctlKiroObject* SelectedObjectRef() const;
+    bool AllowDrawing() const;
+    void SetAllowDrawing(bool allow);
+    int EditState() const;
+
+    // The live objects of a kind: element 0 unused (null), 1..count live.
+    int Count(int objType) const;
+    ctlKiroObject* ObjectAt(int objType, int index) const;
+    int NumForms() const;
+    int NumButtons() const;
+    int NumRepeatButtons() const;
+    int NumStrings() const;
+    int NumBitmaps() const;
+    int NumCheckboxes() const;
+    int NumPushButtons() const;
+    int NumTextboxes() const;
+    int NumFields() const;
+    int NumLines() const;
+    int NumLists() const;
+    int NumMenus() const;
+    int NumPopupTriggers() const;
+    int NumScrollbars() const;
+    int NumSchedulerLines() const;
+    int NumTables() const;
+
+    // --- grid and geometry ---------------------------------------------------
+    void ShowGrid(bool show);
+    void SetGrid(int interval, bool show);
+    void GetClosestNode(int actualX, int actualY, int& nodeX, int& nodeY) const;
+    void PlaceNodes(ctlKiroObject* selected, bool lineNodes);
+
+    // --- creating, selecting, deleting, moving, resizing -----------------------
+    bool CreateObject(int curObject);
+    bool SelectObject(int curSelection, const QString& name, ctlKiroObject* selected = nullptr);
+    bool DeleteObject(int delObject, const QString& name, bool tellForm = true);
+    bool ResizeObject(int objType, const QString& name, int x1, int y1, int x2, int y2);
+    bool MoveObject(int objType, const QString& name, int x, int y);
+    bool DeleteSelectedObject();
+
+    // --- resource and header text --------------------------------------------
+    bool GetKiroResourceText(int objType, const QString& name, QStringList& sResText);
+    bool GetMenuResourceText(QStringList& sResText);
+    bool GetHeaderFileText(QStringList& headerText);
+    void DistributeObjectIds();
+    // The blocks of the objects in a table's cells, one line array each, element 0 unused.
+    bool GetTableObjects(const QString& tableName, QVector<QStringList>& objectsText);
+
+    // --- queries and property routing ----------------------------------------
+    bool GetObjectType(const QString& name, int& objType) const;
+    bool GetObjectPropertiesList(PropertyList& list, int objType, const QString& name);
+    bool NotifyObjectOfPropertyChange(int objType, const QString& name, PropertyList& list);
+    bool IsNewNameUnique(const QString& oldName, const QString& newName) override;
+    bool GetObjectID(const QString& name, int32_t& id) override;
+    // The names of one kind's live objects, in array order.
+    void GetNameList(int objType, QStringList& names) const;
+    void GetFormNameList(QStringList& names) const;
+    void GetButtonNameList(QStringList& names) const;
+    void GetStringNameList(QStringList& names) const;
+    void GetBitmapNameList(QStringList& names) const;
+    void GetCheckboxNameList(QStringList& names) const;
+    void GetPushButtonNameList(QStringList& names) const;
+    void GetRepeatButtonNameList(QStringList& names) const;
+    void GetFieldNameList(QStringList& names) const;
+    void GetTextboxNameList(QStringList& names) const;
+    void GetListNameList(QStringList& names) const;
+    void GetLineNameList(QStringList& names) const;
+    void GetMenuNameList(QStringList& names) const;
+    void GetPopupTriggerNameList(QStringList& names) const;
+    void GetScrollbarNameList(QStringList& names) const;
+    void GetSchedulerLineNameList(QStringList& names) const;
+    void GetTableNameList(QStringList& names) const;
+    bool GetEmbeddedObjectNamesFromForm(const QString& formName, QStringList& objectNames) const;
+
+    // --- forms and menus --------------------------------------------------------
+    bool HideForm(const QString& name);
+    bool ShowForm(const QString& name);
+    bool EmbedObjectInForm(const QString& formName, int embObject, const QString& objectName);
+    void ShowMenuEditor();
+    void UpdateMenus(const MenuItemLists& itemLists, const QStringList& names);
+    // vResText: element 0 the menu's name, element 1 its items (a QStringList, element 0 empty).
+    bool CreateNewMenuInForm(const QVariantList& vResText, const QString& formName);
+
+    // --- loading and clearing ---------------------------------------------------
+    bool CreateObjectFromText(int objSubType, const QVariantList& vResText);
+    void StartLoading();
+    void StopLoading();
+    void UnloadAll();
+    void ClearScreen();
+    bool CreateObjectInTable(int row, int column, const QString& tableName, int objType,
+                             const QVariantList& vObjectData);
+
+    // --- answers to the objects' events (KiroObjectHolder) -------------------------
+    void ObjectMouseDown(ctlKiroObject& object, int16_t& button, int16_t& shift, float& x, float& y) override;
+    void ObjectMouseMove(ctlKiroObject& object, int16_t& button, int16_t& shift, float& x, float& y) override;
+    void ObjectMouseUp(ctlKiroObject& object, int16_t& button, int16_t& shift, float& x, float& y) override;
+    void ObjectDeleted(ctlKiroObject& object) override;
+    void ObjectMoved(ctlKiroObject& object, int16_t& newX, int16_t& newY) override;
+    void ObjectResized(ctlKiroObject& object, int16_t& newWidth, int16_t& newHeight) override;
+    void LineResized(ctlKiroObject& object, int16_t& startX, int16_t& startY, int16_t& endX,
+                     int16_t& endY) override;
+    void ObjectPicChanged(ctlKiroObject& object) override;
+
+signals:
+    void MouseMove(int button, int shift, float x, float y);
+    void MouseDown(int button, int shift, float x, float y);
+    void MouseUp(int button, int shift, float x, float y);
+    void CreatedObject(int objType, const QString& name);
+    void DeletedObject(int objType, const QString& name);
+    void SelectedObject(int objType, const QString& name);
+    void ChangedObject(int objType, const QString& name);
+};
