@@ -5,17 +5,19 @@
 
 #include "app/Main.h"
 #include "app/frmLog.h"
+#include "objects/KindRegistry.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvel-editor"));
 
-    // Each device object kind's choice-list builder is called here, in the
-    // order form, button, string, repeat button, bitmap, checkbox, push
-    // button, textbox, field, line, list, menu, popup trigger, scrollbar,
-    // scheduler line, table.
-    const auto buildChoiceLists = [] {};
+    // Every device object kind registers itself and builds its choice lists,
+    // in the fixed start-up order the registry keeps.
+    const auto buildChoiceLists = [] {
+        RegisterBuiltKinds();
+        RunChoiceListBuilders();
+    };
     if (!Main(buildChoiceLists))
         return 1;
     if (QApplication::arguments().contains(QStringLiteral("--check")))

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test suite headless.
+# Usage: ./tools/run-tests.sh   (from anywhere; builds in build-tests/)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./tools/install-deps.sh
+
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+# Configures and builds the tree in <dir> with the given CMake arguments,
+# then runs its tests.
+build_and_test() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && ctest --output-on-failure -j "$jobs")
+}
+
+build_and_test build-tests -DCMAKE_BUILD_TYPE=Debug -DORVEL_BUILD_BENCH=ON
