@@ -14,7 +14,9 @@ const FontWidthTable& MediumFontWidths();
 
 // Reads a width file's contents into table: digits gather, a comma stores the
 // number in the next entry, every other character is skipped; digits after
-// the last comma are not stored. Never writes outside the 256 entries.
+// the last comma are not stored. The table is emptied first; a comma with no
+// digits before it, or with a number beyond 16 bits, leaves its entry 0 and
+// moves on; numbers past entry 255 are dropped.
 void ParseFontWidths(const QByteArray& contents, FontWidthTable& table);
 
 // Reads both files from folder (the program's folder by default). When either

@@ -35,6 +35,8 @@ long long RoundHalfEven(double value);
 
 // The number a property value or resource text holds: a number as it is, a
 // text when it reads as a decimal number (blanks around it allowed, C locale).
+// Only digits with an optional sign and decimal point count: no exponent, no
+// hexadecimal, no grouping. Booleans are not numbers.
 std::optional<double> NumericValue(const QVariant& value);
 // The same, rounded half to even and required to fit [min, max].
 std::optional<long long> IntegerValue(const QVariant& value, long long min, long long max);
