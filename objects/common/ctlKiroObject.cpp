@@ -122,6 +122,10 @@ void ctlKiroObject::OnPCResize() {
     LayoutParts();
 }
 
+void ctlKiroObject::GetTableObjectTypesAndIds(QVector<CellObjectInfo>& objects) const {
+    objects = QVector<CellObjectInfo>(1);
+}
+
 QRectF ctlKiroObject::boundingRect() const { return QRectF(0, 0, m_pcWidth, m_pcHeight); }
 
 // --- events -------------------------------------------------------------
@@ -174,7 +178,7 @@ void ctlKiroObject::mousePressEvent(QGraphicsSceneMouseEvent* event) {
 }
 
 void ctlKiroObject::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
-    if (ResetsPointerOnMove()) plat::SetMousePointer(nullptr, plat::PointerDefault);
+    if (ResetsPointerAt(event->pos())) plat::SetMousePointer(nullptr, plat::PointerDefault);
     RaiseMouseMove(MouseButtonsCode(event->buttons()), ShiftCode(event->modifiers()), event->pos().x(),
                    event->pos().y());
 }
@@ -185,7 +189,7 @@ void ctlKiroObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
 }
 
 void ctlKiroObject::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
-    if (ResetsPointerOnMove()) plat::SetMousePointer(nullptr, plat::PointerDefault);
+    if (ResetsPointerAt(event->pos())) plat::SetMousePointer(nullptr, plat::PointerDefault);
     RaiseMouseMove(0, ShiftCode(event->modifiers()), event->pos().x(), event->pos().y());
 }
 
@@ -243,12 +247,20 @@ void ctlKiroObject::ApplyPositionRows(const PropertyList& list, int rowX, int ro
 }
 
 void ctlKiroObject::ApplySizeRows(const PropertyList& list, int rowWidth, int rowHeight) {
+    ApplyWidthRow(list, rowWidth);
+    ApplyHeightRow(list, rowHeight);
+}
+
+void ctlKiroObject::ApplyWidthRow(const PropertyList& list, int rowWidth) {
     if (const auto w = RowNumber(list, rowWidth); w && *w != m_width) {
         if (*w < 0 || *w > 160)
             plat::MsgBox(QStringLiteral("Invalid width value"), QStringLiteral("KiroWidth"));
         else
             RaiseResized(static_cast<int>(*w), KiroHeight());
     }
+}
+
+void ctlKiroObject::ApplyHeightRow(const PropertyList& list, int rowHeight) {
     if (const auto h = RowNumber(list, rowHeight); h && *h != m_height) {
         if (*h < 0 || *h > 160)
             plat::MsgBox(QStringLiteral("Invalid height value"), QStringLiteral("KiroHeight"));

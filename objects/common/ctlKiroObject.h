@@ -10,10 +10,12 @@
 // device pixels; the PC size is PCTwipsToOrvelPixels times the device size.
 
 #include <QGraphicsObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QVector>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -22,6 +24,13 @@
 
 class ctlKiroForm;
 class KiroObjectHolder;
+
+// One object in a table's cells as a form's block lists it: its resource type
+// word (CONTROL, STRING ...) and its id as text.
+struct CellObjectInfo {
+    QString typeWord;
+    QString id;
+};
 
 class ctlKiroObject : public QGraphicsObject {
     Q_OBJECT
@@ -84,6 +93,11 @@ public:
     virtual bool ReturnResourceFileText(QStringList& sResText) = 0;
     virtual bool SetFromResText(const QVariantList& vResText) = 0;
 
+    // The objects held in the cells of a table, row by row and within a row
+    // column by column, at 1..k (element 0 unused). Kinds without cells give
+    // element 0 alone.
+    virtual void GetTableObjectTypesAndIds(QVector<CellObjectInfo>& objects) const;
+
     // --- the object's window on its holder, in twips --------------------
     double Left() const { return pos().x(); }
     double Top() const { return pos().y(); }
@@ -115,6 +129,9 @@ protected:
     virtual void PropertiesMenuChosen(int /*index*/) {}
     // Whether a mouse move over the object resets the screen's pointer.
     virtual bool ResetsPointerOnMove() const { return true; }
+    // The same for a move at pos (object coordinates, twips): kinds whose
+    // child parts leave the pointer alone answer per part.
+    virtual bool ResetsPointerAt(const QPointF& /*pos*/) const { return ResetsPointerOnMove(); }
 
     // Raising events to the holder. A raise may be the last thing the
     // object does: the holder may take it off the scene in its handler.
@@ -141,6 +158,9 @@ protected:
     // with "Invalid width value" / "Invalid height value"; otherwise Resized
     // is raised with it and the other dimension unchanged.
     void ApplySizeRows(const PropertyList& list, int rowWidth, int rowHeight);
+    // One dimension of the above, for kinds that apply them in another order.
+    void ApplyWidthRow(const PropertyList& list, int rowWidth);
+    void ApplyHeightRow(const PropertyList& list, int rowHeight);
     // A numeric row value rounded half to even, kept within the range of a
     // 64-bit setter argument; nothing for a non-numeric entry.
     static std::optional<long long> RowNumber(const PropertyList& list, int row);
