@@ -3,10 +3,18 @@
 // title and an optional form bitmap, and it is the container of the device
 // objects embedded in it, of its menus and of the relations among its lists
 // and among its checkboxes.
+//
+// The form does not own what it embeds: the holder does. It keeps guarded
+// references, so an object destroyed behind its back leaves no dangling
+// entry (its entry is dropped as if the holder had reported the deletion).
 
 #include <QImage>
+#include <QLineF>
 #include <QPair>
+#include <QPointer>
+#include <QRectF>
 #include <QVector>
+#include <functional>
 
 #include "objects/common/ctlKiroObject.h"
 
@@ -16,13 +24,42 @@
 using MenuItemLists = QVector<QStringList>;
 
 // One row of the related-checkbox table: a checkbox name and its relation
-// flags in the shape the checkbox editor edits.
+// flags in the shape the checkbox editor edits: a QVariantList of bools,
+// element k (1..C) true when the checkbox is related to the one of row k,
+// element 0 unused.
 using RelatedCheckboxRow = QPair<QString, QVariant>;
 using RelatedCheckboxTable = QVector<RelatedCheckboxRow>;  // element 0 unused
 
+// One row of the related-list table: a list's name and its flags, element j
+// (1..L) true when the list of row j is related to this one; element 0 and
+// the row's own element stay false.
+struct RelatedListRow {
+    QString name;
+    QVector<bool> flags;
+    bool operator==(const RelatedListRow&) const = default;
+};
+using RelatedListTable = QVector<RelatedListRow>;  // element 0 unused
+
 namespace FormStyle { enum : int { NORMAL = 0, BACKGROUND = 1, BITMAP_DIALOG = 2, NON_BITMAP_DIALOG = 3 }; }
+// The style code of a word, upper-cased first; any other word gives NORMAL.
 int FormStyleFromText(const QString& word);
+// The word of a style code; "" for a code outside 0..3.
 QString FormStyleToText(int style);
+
+// Where the form's parts stand after its last redraw, in twips from the
+// form's top-left corner. The form paints from it.
+struct FormParts {
+    QRectF titleBar;
+    bool titleBarVisible = true;
+    QRectF titleLabel;
+    bool titleCentred = false;
+    bool titleVisible = true;
+    QString titleCaption;
+    QRectF bitmap;
+    bool bitmapVisible = true;
+    QLineF lnLeft, lnTop, lnRight, lnBottom;
+    bool linesVisible = true;
+};
 
 class ctlKiroForm : public ctlKiroObject {
     Q_OBJECT
@@ -39,13 +76,19 @@ public:
     // Trims blanks; refuses a name that is then empty with "Invalid name".
     void SetKiroName(const QString& name) override;
 
+    // Any code is taken; one outside 0..3 stores the empty word (read as 0).
+    // Every set redraws the form.
     int KiroFormStyle() const;
     void SetKiroFormStyle(int style);
     QString KiroFormStyleWord() const { return m_styleWord; }
     QString KiroFormTitle() const { return m_title; }
     void SetKiroFormTitle(const QString& title);
+    // "" or the exact name of an embedded object; anything else is refused.
     QString KiroFocusedObject() const { return m_focusedObject; }
     void SetKiroFocusedObject(const QString& name);
+    // Sets the focused object when name is that of an embedded object, else
+    // leaves it; no message. For the loader, which restores it by name.
+    bool SetFocusedObjectByName(const QString& name);
     int KiroBitmapX() const { return m_bitmapX; }
     int KiroBitmapY() const { return m_bitmapY; }
     void SetKiroBitmapX(long long x);
@@ -54,11 +97,15 @@ public:
     int KiroBitmapHeight() const { return m_bitmapHeight; }
     void SetKiroBitmapWidth(long long width);
     void SetKiroBitmapHeight(long long height);
+    // "" removes the bitmap; a path is checked and loaded (LoadFormBitmap).
     QString KiroBitmapFile() const { return m_bitmapFile; }
     void SetKiroBitmapFile(const QString& path);
     int KiroBitmapDepth() const { return m_bitmapDepth; }
     void SetKiroBitmapDepth(int depth);  // keeps 2 or 4, ignores anything else
     int KiroNumEmbeddedObjects() const;
+
+    // The placeholder the block names when the form has no bitmap.
+    static QString PlaceholderBitmapFile();
 
     // --- the container of embedded objects ---------------------------------
     void NotifyEmbeddedObjectNameChanged(const QString& oldName, const QString& newName);
@@ -84,10 +131,17 @@ public:
     void CheckboxRenamed(const QString& oldName, const QString& newName);
     void SetRelatedCheckboxes(const RelatedCheckboxTable& table);
     RelatedCheckboxTable RelatedCheckboxes() const;
+    // Opens the checkbox editor on this form's table, through the opener the
+    // editor's layer installs; without one it does nothing.
     void EditRelatedCheckboxes();
+    using CheckboxEditorOpener = std::function<void(ctlKiroForm& form)>;
+    static void SetCheckboxEditorOpener(CheckboxEditorOpener opener);
     bool GetRelatedListData(const QString& name, QStringList& lists, QVector<bool>& related) const;
     bool SetRelatedListData(const QString& name, const QStringList& lists, const QVector<bool>& related);
     void GetRelatedListIDs(const QString& name, QVector<int32_t>& ids) const;
+    // The whole related-list table, for the property copy routine.
+    RelatedListTable GetRelatedListTable() const { return m_relatedLists; }
+    void SetRelatedListTable(const RelatedListTable& table);
 
     // --- property list and resource block ---------------------------------
     void GetPropertyList(PropertyList& list) override;
@@ -95,9 +149,48 @@ public:
     bool ReturnResourceFileText(QStringList& sResText) override;
     bool SetFromResText(const QVariantList& vResText) override;
 
+    // --- the "Set Properties" commands -------------------------------------
+    void SetFormBitmapCommand();     // "Set Form Bitmap..."
+    void RemoveFormBitmapCommand();  // "Remove Form Bitmap"
+
+    // --- drawing ------------------------------------------------------------
+    const FormParts& Parts() const { return m_parts; }
+    QImage FormBitmapPicture() const { return m_picture; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+protected:
+    void LayoutParts() override;
+    QStringList PropertiesMenuItems() const override;
+    void PropertiesMenuChosen(int index) override;
+    bool ResetsPointerAt(const QPointF& pos) const override;
+
 private:
+    struct EmbeddedEntry {
+        QString name;
+        QString word;
+        QPointer<ctlKiroObject> ref;
+        const QObject* key = nullptr;  // identifies the object once it is being destroyed
+    };
+
+    bool LoadFormBitmap(const QString& path);
+    void ApplyBitmapFileFromFile(const QString& file);
+    void DrawFramedForm();
+    void DrawBackgroundForm();
+    void DrawFrameLines(bool visible);
+    void DrawTitleBar(bool visible);
+    QFont TitleFont() const;
+
+    bool IsEmbeddedObjectName(const QString& name) const;
+    bool GetEmbeddedObjectID(const QString& name, int32_t& id) const;
+    void Watch(EmbeddedEntry& entry, ctlKiroObject* object);
+    void OnEmbeddedObjectDestroyed(QObject* object);
+    void RemoveEntry(int index);
+    void AddRelatedListRow(const QString& name);
+    void RemoveRelatedListRow(const QString& name);
+    void AddRelatedCheckboxRow(const QString& name);
+    void RemoveRelatedCheckboxRow(const QString& name);
+    void AppendObjectPairs(QStringList& lines) const;
+
     QString m_styleWord = QStringLiteral("NORMAL");
     QString m_title = QStringLiteral("Form Title");
     QString m_focusedObject;
@@ -107,6 +200,17 @@ private:
     int m_bitmapHeight = 12;
     QString m_bitmapFile;
     int m_bitmapDepth = 4;
+    QImage m_picture;
+    FormParts m_parts;
+
+    QVector<EmbeddedEntry> m_embedded;  // embedding order, 0-based
+    QStringList m_menuNames{QString()};
+    MenuItemLists m_menuItems{QStringList()};
+    QVector<int32_t> m_menuIds{0};
+    RelatedListTable m_relatedLists{RelatedListRow()};
+    RelatedCheckboxTable m_relatedCheckboxes{RelatedCheckboxRow()};
 };
 
+// Builds the form's choice-list table: styles at entry 7, depths at 9;
+// entry 6 (the focused object) is filled by every GetPropertyList.
 void InitFormChoiceLists();
