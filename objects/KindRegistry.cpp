@@ -3,7 +3,10 @@
 #include <array>
 
 #include "app/defs/ObjectTypes.h"
+#include "objects/common/ctlKiroBitmap.h"
 #include "objects/common/ctlKiroForm.h"
+#include "objects/common/ctlKiroLine.h"
+#include "objects/common/ctlKiroString.h"
 
 namespace {
 
@@ -19,6 +22,27 @@ void Register(KindInfo info) { Kinds().at(info.objType) = std::move(info); }
 void RegisterBuiltKinds() {
     Register({ObjType::Form, QStringLiteral("FORM_"), [] { return static_cast<ctlKiroObject*>(new ctlKiroForm); },
               InitFormChoiceLists});
+    Register({ObjType::String, QStringLiteral("STRING_"), [] {
+                  auto* string = new ctlKiroString;
+                  string->SetPCSize(53 * string->Scale(), 10 * string->Scale());
+                  return static_cast<ctlKiroObject*>(string);
+              },
+              InitStringChoiceLists});
+    Register({ObjType::Bitmap, QStringLiteral("BITMAP_"), [] {
+                  auto* bitmap = new ctlKiroBitmap;
+                  bitmap->SetPCSize(33 * bitmap->Scale(), 33 * bitmap->Scale());
+                  return static_cast<ctlKiroObject*>(bitmap);
+              },
+              InitBitmapChoiceLists});
+    Register({ObjType::Line, QStringLiteral("LINE_"), [] {
+                  // The template line is 1695 by 1095 twips (46 by 30), style 1, end x 24.
+                  auto* line = new ctlKiroLine;
+                  line->SetPCSize(1695, 1095);
+                  line->SetKiroLineStyle(1);
+                  line->SetKiroEndX(24);
+                  return static_cast<ctlKiroObject*>(line);
+              },
+              InitLineChoiceLists});
 }
 
 const KindInfo* FindKind(int objType) {

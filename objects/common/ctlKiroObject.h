@@ -191,6 +191,9 @@ protected:
     void StoreHeight(int height) { m_height = height; }
     void StoreBoundsX(int x) { m_boundsX = x; }
     void StoreBoundsY(int y) { m_boundsY = y; }
+    // For kinds whose id setters take any value.
+    void StoreObjectID(int32_t id) { m_objectId = id; }
+    void StoreRelatedTableID(int32_t id) { m_relatedTableId = id; }
     void StorePCSize(double width, double height);
 
 private:
