@@ -205,26 +205,13 @@ void ctlKiroString::GetPropertyList(PropertyList& list) {
     list.SetRow(12, PropertyCaption(108), EditChoice, KiroVisibleWord());
 }
 
-void ctlKiroString::ApplySizeRowsHeightFirst(const PropertyList& list) {
-    if (const auto h = RowNumber(list, 5); h && *h != KiroHeight()) {
-        if (*h < 0 || *h > 160)
-            plat::MsgBox(QStringLiteral("Invalid height value"), QStringLiteral("KiroHeight"));
-        else
-            RaiseResized(KiroWidth(), static_cast<int>(*h));
-    }
-    if (const auto w = RowNumber(list, 4); w && *w != KiroWidth()) {
-        if (*w < 0 || *w > 160)
-            plat::MsgBox(QStringLiteral("Invalid width value"), QStringLiteral("KiroWidth"));
-        else
-            RaiseResized(static_cast<int>(*w), KiroHeight());
-    }
-}
-
 bool ctlKiroString::SetPropertyList(PropertyList& list) {
     if (!HasShape(list, 12)) return false;
     ApplyNameRow(list, 1);
     ApplyPositionRows(list, 2, 3);
-    ApplySizeRowsHeightFirst(list);
+    // The height row goes before the width row.
+    ApplyHeightRow(list, 5);
+    ApplyWidthRow(list, 4);
     SetKiroStringStyle(StringStyleFromText(ValueText(list.Value(6))));
     SetKiroText(ValueText(list.Value(7)));
     SetKiroFontColor(StringToColor(ValueText(list.Value(8))));

@@ -71,7 +71,6 @@ private:
     // on it keeps its events until the button goes up.
     QPointF EventPoint(const QPointF& controlPoint, bool onLabel) const;
     bool IsOnLabel(const QPointF& controlPoint) const { return m_label.contains(controlPoint); }
-    void ApplySizeRowsHeightFirst(const PropertyList& list);
 
     QString m_text = QStringLiteral("String Text");
     QString m_alignmentWord = QStringLiteral("LEFT");
