@@ -105,14 +105,59 @@ void ShowLoadError(const LineReader& reader, const QString& text) {
     plat::MsgBox(QStringLiteral("Error on line ") + QString::number(reader.ResLineCount()) + QStringLiteral(":  ") + text);
 }
 
-bool ReadKey(LineReader& reader, const QString& key, QString& value) {
-    const QString line = reader.ReadResLine();
-    if (!line.startsWith(key)) {
-        ShowLoadError(reader, line);
-        return false;
-    }
+bool MatchKey(const QString& line, const QString& key, QString& value) {
+    if (!line.startsWith(key)) return false;
     value = line.mid(key.size());
     return true;
+}
+
+bool AcceptKey(const LineReader& reader, const QString& line, const QString& key, QString& value) {
+    if (MatchKey(line, key, value)) return true;
+    ShowLoadError(reader, line);
+    return false;
+}
+
+bool AcceptExact(const LineReader& reader, const QString& line, const QString& expected) {
+    if (line == expected) return true;
+    ShowLoadError(reader, line);
+    return false;
+}
+
+bool AcceptKeyInt16(const LineReader& reader, const QString& line, const QString& key, int16_t& value) {
+    QString text;
+    if (!AcceptKey(reader, line, key, text)) return false;
+    value = ToInt16(text);
+    return true;
+}
+
+bool AcceptKeyInt32(const LineReader& reader, const QString& line, const QString& key, int32_t& value) {
+    QString text;
+    if (!AcceptKey(reader, line, key, text)) return false;
+    value = ToInt32(text);
+    return true;
+}
+
+bool AcceptPicture(const LineReader& reader, const QString& line, const QString& group, QString& file,
+                   int16_t& depth) {
+    const QString key = QStringLiteral("(P)") + group + QStringLiteral(".FILE=");
+    if (MatchKey(line, key + DepthPrefix(4), file)) {
+        depth = 4;
+        return true;
+    }
+    if (MatchKey(line, key + DepthPrefix(2), file)) {
+        depth = 2;
+        return true;
+    }
+    ShowLoadError(reader, line);
+    return false;
+}
+
+bool ReadPicture(LineReader& reader, const QString& group, QString& file, int16_t& depth) {
+    return AcceptPicture(reader, reader.ReadResLine(), group, file, depth);
+}
+
+bool ReadKey(LineReader& reader, const QString& key, QString& value) {
+    return AcceptKey(reader, reader.ReadResLine(), key, value);
 }
 
 bool ReadKeyEither(LineReader& reader, const QString& key, const QString& altKey, QString& value) {
@@ -128,26 +173,40 @@ bool ReadKeyEither(LineReader& reader, const QString& key, const QString& altKey
 }
 
 bool ReadExact(LineReader& reader, const QString& expected) {
-    const QString line = reader.ReadResLine();
-    if (line != expected) {
-        ShowLoadError(reader, line);
-        return false;
-    }
-    return true;
+    return AcceptExact(reader, reader.ReadResLine(), expected);
 }
 
 bool ReadKeyInt16(LineReader& reader, const QString& key, int16_t& value) {
-    QString text;
-    if (!ReadKey(reader, key, text)) return false;
-    value = ToInt16(text);
-    return true;
+    return AcceptKeyInt16(reader, reader.ReadResLine(), key, value);
 }
 
 bool ReadKeyInt32(LineReader& reader, const QString& key, int32_t& value) {
-    QString text;
-    if (!ReadKey(reader, key, text)) return false;
-    value = ToInt32(text);
-    return true;
+    return AcceptKeyInt32(reader, reader.ReadResLine(), key, value);
+}
+
+bool ReadFrameStart(LineReader& reader, QString& name, int16_t& id, QString& typeWord) {
+    return ReadKey(reader, QStringLiteral("NAME="), name) && ReadKeyInt16(reader, QStringLiteral("ID="), id) &&
+           ReadExact(reader, GroupMarker(0)) && ReadKey(reader, QStringLiteral("(B)OBJECT.TYPE="), typeWord);
+}
+
+namespace {
+bool ReadBounds(LineReader& reader, int16_t& x, int16_t& y, int16_t& width, int16_t& height) {
+    return ReadKeyInt16(reader, QStringLiteral("(SH)BOUNDS.X="), x) &&
+           ReadKeyInt16(reader, QStringLiteral("(SH)BOUNDS.Y="), y) &&
+           ReadKeyInt16(reader, QStringLiteral("(SH)BOUNDS.WIDTH="), width) &&
+           ReadKeyInt16(reader, QStringLiteral("(SH)BOUNDS.HEIGHT="), height);
+}
+}  // namespace
+
+bool ReadHeadA(LineReader& reader, int16_t& x, int16_t& y, int16_t& width, int16_t& height) {
+    return ReadExact(reader, GroupMarker(1)) && ReadBounds(reader, x, y, width, height);
+}
+
+bool ReadHeadB(LineReader& reader, int32_t& relatedTableId, int16_t& x, int16_t& y, int16_t& width,
+               int16_t& height) {
+    return ReadExact(reader, GroupMarker(1)) &&
+           ReadKeyInt32(reader, QStringLiteral("(U)RELATED_TABLE_ID="), relatedTableId) &&
+           ReadExact(reader, GroupMarker(2)) && ReadBounds(reader, x, y, width, height);
 }
 
 std::optional<long long> TextToInteger(const QString& text) {
@@ -184,6 +243,10 @@ bool IsLatin1(const QString& text) {
         if (c.unicode() > 0xFF) return false;
     }
     return true;
+}
+
+bool IsWritableLine(const QString& line) {
+    return IsLatin1(line) && !line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n'));
 }
 
 }  // namespace res

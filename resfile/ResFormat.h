@@ -109,6 +109,31 @@ bool ReadExact(LineReader& reader, const QString& line);
 // number or does not fit throws ConversionError.
 bool ReadKeyInt16(LineReader& reader, const QString& key, int16_t& value);
 bool ReadKeyInt32(LineReader& reader, const QString& key, int32_t& value);
+// A picture line "(P)" + group + ".FILE=" with "Q_FOUR_BIT," (depth 4) or
+// else "Q_TWO_BIT," (depth 2); file receives the rest of the line.
+bool ReadPicture(LineReader& reader, const QString& group, QString& file, int16_t& depth);
+
+// The lines every block begins with, after its keyword line: "NAME=", "ID=",
+// "~F0", "(B)OBJECT.TYPE=".
+bool ReadFrameStart(LineReader& reader, QString& name, int16_t& id, QString& typeWord);
+// Head A: "~F1" and the four bounds.
+bool ReadHeadA(LineReader& reader, int16_t& x, int16_t& y, int16_t& width, int16_t& height);
+// Head B: "~F1", "(U)RELATED_TABLE_ID=", "~F2" and the four bounds.
+bool ReadHeadB(LineReader& reader, int32_t& relatedTableId, int16_t& x, int16_t& y, int16_t& width,
+               int16_t& height);
+
+// The same rules applied to a line the reader already took, for blocks that
+// look at a line before they know what it must be (groups that may be left
+// out, lists that run to the end line). A refused line is shown with
+// ShowLoadError.
+bool AcceptKey(const LineReader& reader, const QString& line, const QString& key, QString& value);
+bool AcceptExact(const LineReader& reader, const QString& line, const QString& expected);
+bool AcceptKeyInt16(const LineReader& reader, const QString& line, const QString& key, int16_t& value);
+bool AcceptKeyInt32(const LineReader& reader, const QString& line, const QString& key, int32_t& value);
+bool AcceptPicture(const LineReader& reader, const QString& line, const QString& group, QString& file,
+                   int16_t& depth);
+// The key test alone: true when line begins with key, value the rest.
+bool MatchKey(const QString& line, const QString& key, QString& value);
 
 // Number conversion of resource values: blanks around the number allowed, a
 // fraction rounds half to even; nothing when the text is no number.
@@ -119,5 +144,7 @@ int32_t ToInt32(const QString& text);  // throws ConversionError
 // Text encoding of the files: one byte per character.
 QByteArray EncodeLines(const QStringList& linesFromOne);  // elements 1..n, each + CR LF
 bool IsLatin1(const QString& text);
+// A line the files can hold: Latin-1 only, and no CR or LF inside it.
+bool IsWritableLine(const QString& line);
 
 }  // namespace res
