@@ -8,13 +8,17 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "app/defs/Captions.h"
 #include "app/defs/FontWidths.h"
 #include "objects/KindRegistry.h"
 #include "objects/common/KiroObjectHolder.h"
+#include "objects/common/ctlKiroLine.h"
 #include "objects/common/ctlKiroObject.h"
 #include "resfile/ResFormat.h"
 #include "support/PlatformRecorder.h"
@@ -32,6 +36,7 @@ public:
     std::vector<Event> events;
     QStringList takenNames;      // names IsNewNameUnique refuses
     bool sizeWindowOnResized = true;
+    bool placeLinesOnResized = false;  // answer LineResized as the design surface does
     std::function<void(const Event&)> onEvent;  // runs inside the handler, after recording
 
     bool IsNewNameUnique(const QString&, const QString& newName) override { return !takenNames.contains(newName); }
@@ -51,8 +56,29 @@ public:
         Record({"Resized", {double(w), double(h)}});
         if (sizeWindowOnResized) object.SetPCSize(object.Scale() * w, object.Scale() * h);
     }
-    void LineResized(ctlKiroObject&, int16_t& sx, int16_t& sy, int16_t& ex, int16_t& ey) override {
+    void LineResized(ctlKiroObject& object, int16_t& sx, int16_t& sy, int16_t& ex, int16_t& ey) override {
         Record({"LineResized", {double(sx), double(sy), double(ex), double(ey)}});
+        if (placeLinesOnResized) PlaceLine(static_cast<ctlKiroLine&>(object), sx, sy, ex, ey);
+    }
+
+    // The surface's answer in device pixels: the left point first, the slope
+    // from the points (a vertical line keeps its own), then the box between
+    // them and the end points from the box.
+    static void PlaceLine(ctlKiroLine& line, int16_t& sx, int16_t& sy, int16_t& ex, int16_t& ey) {
+        if (sx > ex) {
+            std::swap(sx, ex);
+            std::swap(sy, ey);
+        }
+        if (const auto rises = ctlKiroLine::RisesBetween(sx, sy, ex, ey)) line.SetPositiveSlope(*rises);
+        const double scale = line.Scale();
+        line.SetPCHeight(scale * std::abs(ey - sy));
+        line.SetPCWidth(scale * (ex - sx));
+        line.setPos(200 + scale * sx, 200 + scale * std::min(sy, ey));
+        line.SetKiroHeight(std::abs(ey - sy));
+        line.SetKiroWidth(ex - sx);
+        line.SetKiroBoundsX(sx);
+        line.SetKiroBoundsY(std::min(sy, ey));
+        line.SetEndPointsFromBox();
     }
     void ObjectPicChanged(ctlKiroObject&) override { Record({"PicChanged", {}}); }
 
