@@ -46,8 +46,10 @@ QString& WorkingFolderStore()
 QString GetShortPath(const QString& path)
 {
     // Linux keeps no second, short name for a file: a path is its own short
-    // form exactly when every component already fits the 8.3 form.
-    if (path.isEmpty() || path.size() > kMaxShortPathLength || !QFileInfo::exists(path))
+    // form exactly when every component already fits the 8.3 form. A relative
+    // path is looked up in the working folder, as the process's current folder
+    // would be, and only its own components are judged.
+    if (path.isEmpty() || path.size() > kMaxShortPathLength || !QFileInfo::exists(ResolveInWorkingFolder(path)))
         return QString();
     const QStringList components = path.split(QLatin1Char('/'));
     for (const QString& component : components) {

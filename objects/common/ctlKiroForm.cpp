@@ -141,12 +141,13 @@ void ctlKiroForm::SetKiroBitmapFile(const QString& path) {
 // Checks and loads the picture at path and shows it at its own size; the
 // caller stores the path and reports the change.
 bool ctlKiroForm::LoadFormBitmap(const QString& path) {
-    const QString resolved = plat::ResolveInWorkingFolder(path);
-    if (plat::GetShortPath(resolved) != resolved) {
+    // The path is judged as it will be written: a bare name from a resource
+    // file is checked by its own name, a chosen path with all its folders.
+    if (plat::GetShortPath(path) != path) {
         plat::MsgBox(plat::LoadResString(kMessageNotShortPath), QStringLiteral("Couldn't set bitmap"));
         return false;
     }
-    const plat::Picture picture = plat::LoadPicture(resolved);
+    const plat::Picture picture = plat::LoadPicture(plat::ResolveInWorkingFolder(path));
     if (picture.IsNull()) return false;
     m_parts.bitmap.setSize(QSizeF(Scale() * (picture.widthHimetric / kHimetricPerDevicePixel),
                                   Scale() * (picture.heightHimetric / kHimetricPerDevicePixel)));

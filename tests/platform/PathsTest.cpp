@@ -44,6 +44,17 @@ TEST_F(ShortPaths, RelativePathsThatFitAreTheirOwnShortForm)
     QDir::setCurrent(saved);
 }
 
+TEST_F(ShortPaths, ABareNameIsLookedUpInTheWorkingFolderAndJudgedAlone)
+{
+    // A picture name read from a resource file beside it: the long folder
+    // it lies in is not part of the name that will be written.
+    plat::SetWorkingFolder(root.filePath("longfoldername"));
+    EXPECT_EQ(plat::GetShortPath("a.bmp"), "a.bmp");
+    EXPECT_EQ(plat::GetShortPath(root.filePath("longfoldername/a.bmp")), "");
+    EXPECT_EQ(plat::GetShortPath("logo.bmp"), "") << "not in the working folder";
+    plat::SetWorkingFolder(QString());
+}
+
 TEST_F(ShortPaths, AbsolutePathsAndTheLengthLimit)
 {
     EXPECT_EQ(plat::GetShortPath("/tmp"), "/tmp");
