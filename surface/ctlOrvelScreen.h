@@ -11,18 +11,27 @@
 // empty element, with the entries at 1 to n.
 
 #include <QGraphicsView>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
+#include <array>
 #include <cstdint>
+#include <span>
+#include <memory>
 
 #include "app/defs/PropertyList.h"
 #include "objects/common/KiroObjectHolder.h"
 #include "objects/common/ctlKiroForm.h"
+#include "surface/NameIndex.h"
 
 class QGraphicsScene;
 class ctlKiroObject;
+class ctlEditorLine;
+class RubberBand;
+class SelectionHandles;
+struct HandleMouse;
 
 class ctlOrvelScreen : public QGraphicsView, public KiroObjectHolder {
     Q_OBJECT
@@ -151,6 +160,18 @@ public:
                      int16_t& endY) override;
     void ObjectPicChanged(ctlKiroObject& object) override;
 
+    // --- what tests and tools look at ------------------------------------------
+    const SelectionHandles& Handles() const { return *m_handles; }
+    const RubberBand& Bands() const { return *m_bands; }
+    ctlEditorLine& EditorLine();
+    // The band rectangle: anchor (x1, y1) and moving corner (x2, y2), twips.
+    int BandX1() const { return m_bandX1; }
+    int BandY1() const { return m_bandY1; }
+    int BandX2() const { return m_bandX2; }
+    int BandY2() const { return m_bandY2; }
+    int DragOffsetX() const { return m_dragOffsetX; }
+    int DragOffsetY() const { return m_dragOffsetY; }
+
 signals:
     void MouseMove(int button, int shift, float x, float y);
     void MouseDown(int button, int shift, float x, float y);
@@ -159,4 +180,103 @@ signals:
     void DeletedObject(int objType, const QString& name);
     void SelectedObject(int objType, const QString& name);
     void ChangedObject(int objType, const QString& name);
+
+protected:
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // --- store ------------------------------------------------------------------
+    QVector<ctlKiroObject*>& Store(int objType) { return m_store[objType]; }
+    const QVector<ctlKiroObject*>& Store(int objType) const { return m_store[objType]; }
+    static bool IsKind(int objType);
+    ctlKiroForm* FormAt(int index) const;
+    // A new live element of the kind, hidden, on the scene; null when this
+    // build has no such kind.
+    ctlKiroObject* LoadElement(int objType);
+    // Takes the object off the scene and destroys it (later, when it may be
+    // running one of its own handlers).
+    void ReleaseObject(ctlKiroObject* object);
+    // Whether object is the live element of its slot in the kind's array.
+    bool IsLiveAt(int objType, const ctlKiroObject* object) const;
+    int KindOf(const ctlKiroObject* object) const;
+
+    // --- lookups ----------------------------------------------------------------
+    bool FindObject(int objType, const QString& name, int& index, ctlKiroObject*& object) const;
+    ctlKiroObject* FindObject(int objType, const QString& name) const;
+    ctlKiroObject* FirstBearer(const QString& name, std::span<const int> kindOrder) const;
+    void RebuildMenuNames();
+
+    // --- geometry -----------------------------------------------------------------
+    int DevicePosition(double twips, int extent) const;  // clamped to 0..159
+    int TwipsPosition(int pixels) const;
+    void UpdatePixelScaling();
+    qreal NextTopZ();
+    qreal NextBottomZ();
+    void BringToFront(QGraphicsItem* item);
+    void ShowNodes(bool visible, bool lineNodes);
+    void DrawRubberBand(bool show, int x1, int y1, int x2, int y2, bool line);
+    void PlaceFixedSize(ctlKiroObject* object);
+    void SetLineEnds(ctlKiroObject* line);
+    static void AddLogLine(const QString& line);
+
+    // --- the surface's own mouse ------------------------------------------------------
+    void SurfaceMouseDown(int button, int shift, double x, double y);
+    void SurfaceMouseMove(int button, int shift, double x, double y);
+    void SurfaceMouseUp(int button, int shift, double x, double y);
+    void SnapBandCorner(double x, double y);
+    bool ItemTakesMouseAt(const QPointF& viewPos, Qt::MouseButton button) const;
+    QPointF TwipsAt(const QPointF& viewPos) const;
+
+    // --- handles ---------------------------------------------------------------------
+    void OnHandleMouse(const HandleMouse& mouse);
+    void HandleMouseDown(int handle);
+    void HandleMouseMove(int handle, double x, double y);
+    void BeginNodeResize(int x1, int y1, int x2, int y2, ctlKiroObject* object);
+    void EndNodeResize();
+
+    // --- deleting --------------------------------------------------------------------
+    bool DeleteAt(int objType, int index, bool tellForm);
+    void CloseGap(int objType, int index);
+    bool DeleteAllEmbededObjectsFromForm(ctlKiroForm* form);
+    void ForgetParentForm(const ctlKiroForm* form);
+
+    // --- creating ------------------------------------------------------------------
+    void DragStep(ctlKiroObject& object, double x, double y);
+
+    QGraphicsScene* m_scene = nullptr;
+    std::array<QVector<ctlKiroObject*>, 16> m_store;
+    NameIndex m_names;
+    bool m_menuNamesDirty = false;
+    QVector<QPointer<ctlKiroObject>> m_retired;  // released, waiting for the event loop
+    static constexpr qsizetype kRetiredPruneMinimum = 64;
+    qsizetype m_retiredPruneAt = kRetiredPruneMinimum;
+    std::unique_ptr<RubberBand> m_bands;
+    std::unique_ptr<SelectionHandles> m_handles;
+
+    int m_width = 0;
+    int m_height = 0;
+    float m_pixelScale = 0;
+    int m_numMenus = 0;
+
+    int m_editState = 0;
+    int m_createObjectType = 16;
+    bool m_allowDrawing = false;
+    bool m_allowDrawingOnObjects = false;
+    QString m_currentDesignForm;
+    ctlKiroForm* m_currentFormObject = nullptr;
+    int m_selectedObjectType = 16;
+    QString m_selectedObjectName;
+    ctlKiroObject* m_selectedObjectRef = nullptr;
+    bool m_gridVisible = false;
+    int m_gridInterval = 55;
+    int m_gridSpacing = 1;
+    int m_bandX1 = 0, m_bandY1 = 0, m_bandX2 = 0, m_bandY2 = 0;
+    int m_dragOffsetX = 0, m_dragOffsetY = 0;
+    bool m_surfaceHasMouse = false;
+    qreal m_topZ = 0;
+    qreal m_bottomZ = 0;
 };

@@ -1,0 +1,150 @@
+// Creating a drawn object, and the two ways the surface gives an object a
+// place: a rectangle in twips (ResizeObject) and a top-left corner (MoveObject).
+#include <QPointer>
+#include <algorithm>
+#include <cmath>
+
+#include "app/defs/ObjectTypes.h"
+#include "app/defs/Utils.h"
+#include "objects/KindRegistry.h"
+#include "objects/common/ctlKiroObject.h"
+#include "platform/StringTable.h"
+#include "platform/Ui.h"
+#include "surface/EditorLine.h"
+#include "surface/KindAccess.h"
+#include "surface/ctlOrvelScreen.h"
+
+namespace {
+constexpr int kMargin = 200;
+constexpr int kMessageNoForm = 5003;
+constexpr int kTitleNoForm = 5004;
+constexpr double kThinLine = 40;  // twips: a thinner window makes the line straight
+
+int ClampInt(long long value, int low, int high) { return static_cast<int>(std::clamp<long long>(value, low, high)); }
+}  // namespace
+
+bool ctlOrvelScreen::CreateObject(int curObject) {
+    if (m_currentDesignForm.isEmpty() && curObject != ObjType::Form) {
+        plat::MsgBox(plat::LoadResString(kMessageNoForm), plat::LoadResString(kTitleNoForm));
+        return false;
+    }
+    if (curObject == ObjType::Menu) {
+        plat::MsgBox(QStringLiteral("Menu object created - shouldn't have happened"), QStringLiteral("CreateObject"));
+        return false;
+    }
+    ctlKiroObject* object = LoadElement(curObject);
+    if (object == nullptr) return false;  // not a kind, or one this build does not have
+
+    if (curObject != ObjType::Form) object->ParentForm = m_currentFormObject;
+    object->SetPCTwipsToOrvelPixels(double(m_pixelScale));
+    // A new element starts with its template's window: its size at this scale.
+    if (object->PCWidth() == 0 && object->PCHeight() == 0 && (object->KiroWidth() > 0 || object->KiroHeight() > 0))
+        object->SetPCSize(m_pixelScale * object->KiroWidth(), m_pixelScale * object->KiroHeight());
+
+    if (m_menuNamesDirty) RebuildMenuNames();
+    const QString name = m_names.NextFreeName(FindKind(curObject)->prefix);
+    object->SetKiroName(name);
+    m_names.Sync(object);
+
+    if (object->ResizeOK())
+        ResizeObject(curObject, name, m_bandX1, m_bandY1, m_bandX2, m_bandY2);
+    else
+        PlaceFixedSize(object);
+
+    DistributeObjectIds();
+    if (curObject == ObjType::Form) {
+        m_currentDesignForm = name;
+        m_currentFormObject = static_cast<ctlKiroForm*>(object);
+    } else if (m_currentFormObject != nullptr) {
+        m_currentFormObject->EmbedObject(curObject, name, object);
+    }
+    object->setVisible(true);
+    BringToFront(object);
+    if (m_editState != 5) {
+        QPointer<ctlKiroObject> created(object);
+        emit CreatedObject(curObject, name);
+        if (created) created->setFocus();
+    }
+    AddLogLine(QStringLiteral("Object created: ") + name);
+    return true;
+}
+
+void ctlOrvelScreen::PlaceFixedSize(ctlKiroObject* object) {
+    object->setPos(std::min(m_bandX1, m_bandX2), std::min(m_bandY1, m_bandY2));
+    object->SetKiroBoundsX(DevicePosition(object->Left(), m_width));
+    object->SetKiroBoundsY(DevicePosition(object->Top(), m_height));
+    object->SetKiroWidth(RoundHalfEven(static_cast<float>(object->PCWidth()) / m_pixelScale));
+    object->SetKiroHeight(RoundHalfEven(static_cast<float>(object->PCHeight()) / m_pixelScale));
+    // An object that would leave the screen ends at its right or bottom edge.
+    if (object->KiroBoundsX() + object->KiroWidth() > 160) {
+        object->SetKiroBoundsX(160 - object->KiroWidth());
+        object->SetLeft((m_width - kMargin) - m_pixelScale * static_cast<float>(object->KiroWidth()));
+    }
+    if (object->KiroBoundsY() + object->KiroHeight() > 160) {
+        object->SetKiroBoundsY(160 - object->KiroHeight());
+        object->SetTop((m_height - kMargin) - m_pixelScale * static_cast<float>(object->KiroHeight()));
+    }
+}
+
+bool ctlOrvelScreen::ResizeObject(int objType, const QString& name, int x1, int y1, int x2, int y2) {
+    ctlKiroObject* object = FindObject(objType, name);
+    if (object == nullptr) return false;
+
+    int minimum = 1;
+    const bool lineSteps = objType == ObjType::Line && kind_access::IsLine(object) &&
+                           (m_selectedObjectType == ObjType::Line || m_createObjectType == ObjType::Line);
+    if (lineSteps) {
+        kind_access::SetLinePositiveSlope(object, m_bands->Line().PositiveSlope());
+        minimum = 0;
+    }
+    const long long spanX = std::llabs(static_cast<long long>(x2) - x1);
+    const long long spanY = std::llabs(static_cast<long long>(y2) - y1);
+    if (object->VertResizeOK()) object->SetPCHeight(spanY);
+    if (object->HorizResizeOK()) object->SetPCWidth(spanX);
+
+    if (object->ResizeOK()) {
+        object->setPos(std::min(x1, x2), std::min(y1, y2));
+        auto deviceSize = [&](long long span, int extent) {
+            return ClampInt(RoundHalfEven(span / static_cast<double>(static_cast<float>(extent - 2 * kMargin)) * 160),
+                            minimum, 160);
+        };
+        if (object->VertResizeOK()) object->SetKiroHeight(deviceSize(spanY, m_height));
+        if (object->HorizResizeOK()) object->SetKiroWidth(deviceSize(spanX, m_width));
+        object->SetKiroBoundsX(DevicePosition(object->Left(), m_width));
+        object->SetKiroBoundsY(DevicePosition(object->Top(), m_height));
+        if (lineSteps) SetLineEnds(object);
+    }
+    AddLogLine(QStringLiteral("Resized: ") + name);
+    return true;
+}
+
+bool ctlOrvelScreen::MoveObject(int objType, const QString& name, int x, int y) {
+    ctlKiroObject* object = FindObject(objType, name);
+    if (object == nullptr) return false;
+    object->setPos(x, y);
+    auto device = [&](double edge, int extent) {
+        const float v = 160.0f * (static_cast<float>(edge) - kMargin) / static_cast<float>(extent - 2 * kMargin);
+        return ClampInt(RoundHalfEven(v), 0, 159);
+    };
+    object->SetKiroBoundsX(device(object->Left(), m_width));
+    object->SetKiroBoundsY(device(object->Top(), m_height));
+    if (objType == ObjType::Line && kind_access::IsLine(object)) SetLineEnds(object);
+    AddLogLine(QStringLiteral("Object moved: ") + name);
+    return true;
+}
+
+void ctlOrvelScreen::SetLineEnds(ctlKiroObject* line) {
+    // The ends are corners of the box: the start is the left end, the lower
+    // one when the line rises.
+    const int x = line->KiroBoundsX(), y = line->KiroBoundsY();
+    const int w = line->KiroWidth(), h = line->KiroHeight();
+    kind_access::LineEnds ends;
+    ends.startX = std::clamp(x, 0, 159);
+    ends.endX = std::clamp(x + w, 0, 159);
+    const bool rising = kind_access::LinePositiveSlope(line);
+    ends.startY = std::clamp(rising ? y + h : y, 0, 159);
+    ends.endY = std::clamp(rising ? y : y + h, 0, 159);
+    if (line->PCHeight() < kThinLine) ends.endY = ends.startY;
+    if (line->PCWidth() < kThinLine) ends.endX = ends.startX;
+    kind_access::SetLineEnds(line, ends);
+}
