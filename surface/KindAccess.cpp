@@ -1,14 +1,24 @@
 #include "surface/KindAccess.h"
 
+#include "objects/common/ctlKiroLine.h"
 #include "objects/common/ctlKiroObject.h"
 
 namespace kind_access {
 
-bool IsLine(const ctlKiroObject*) { return false; }
-bool LinePositiveSlope(const ctlKiroObject*) { return false; }
-void SetLinePositiveSlope(ctlKiroObject*, bool) {}
-LineEnds GetLineEnds(const ctlKiroObject*) { return {}; }
-void SetLineEnds(ctlKiroObject*, const LineEnds&) {}
+bool IsLine(const ctlKiroObject* object) { return qobject_cast<const ctlKiroLine*>(object) != nullptr; }
+
+bool LinePositiveSlope(const ctlKiroObject* line) {
+    const auto* l = qobject_cast<const ctlKiroLine*>(line);
+    return l != nullptr && l->PositiveSlope();
+}
+
+void SetLinePositiveSlope(ctlKiroObject* line, bool positive) {
+    if (auto* l = qobject_cast<ctlKiroLine*>(line)) l->SetPositiveSlope(positive);
+}
+
+void SetLineEndsFromBox(ctlKiroObject* line) {
+    if (auto* l = qobject_cast<ctlKiroLine*>(line)) l->SetEndPointsFromBox();
+}
 
 void DistributeEmbeddedObjectIDs(ctlKiroObject*, int&) {}
 bool GetTableObjectText(ctlKiroObject*, QVector<QStringList>& objectsText) {

@@ -1,7 +1,7 @@
 #pragma once
 // The few kind-specific members the surface uses beyond the shared object
 // interface: the line's slope and end points, and the table's cell objects.
-// A kind that this build does not have answers as an object without them.
+// A kind that this build does not have yet answers as an object without them.
 
 #include <QStringList>
 #include <QVariantList>
@@ -13,13 +13,11 @@ namespace kind_access {
 
 // --- lines -----------------------------------------------------------------
 bool IsLine(const ctlKiroObject* object);
+// False for an object that is no line.
 bool LinePositiveSlope(const ctlKiroObject* line);
 void SetLinePositiveSlope(ctlKiroObject* line, bool positive);
-struct LineEnds {
-    int startX = 0, startY = 0, endX = 0, endY = 0;
-};
-LineEnds GetLineEnds(const ctlKiroObject* line);
-void SetLineEnds(ctlKiroObject* line, const LineEnds& ends);
+// The ends from the box and the slope (clamped, collapsed when thin).
+void SetLineEndsFromBox(ctlKiroObject* line);
 
 // --- tables ------------------------------------------------------------------
 // Gives the objects in the table's cells the next ids, row by row.

@@ -1,5 +1,7 @@
 #include "surface/RubberBand.h"
 
+#include "objects/common/ctlKiroLine.h"
+
 #include <QBrush>
 #include <QGraphicsScene>
 #include <QPen>
@@ -51,8 +53,7 @@ void RubberBand::Draw(bool show, int x1, int y1, int x2, int y2, bool line) {
 
 void RubberBand::PlaceLine(int x1, int y1, int x2, int y2) {
     // The slope comes from the corners in the order given, before ordering.
-    const bool rising = x1 == x2 || (static_cast<double>(y1) - y2) / (static_cast<double>(x2) - x1) > 0;
-    m_line->SetPositiveSlope(rising);
+    m_line->SetPositiveSlope(ctlKiroLine::RisesBetween(x1, y1, x2, y2).value_or(true));
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     m_line->SetBox(x1, y1, x2 - x1, y2 - y1);

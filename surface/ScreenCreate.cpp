@@ -10,7 +10,7 @@
 #include "objects/common/ctlKiroObject.h"
 #include "platform/StringTable.h"
 #include "platform/Ui.h"
-#include "surface/EditorLine.h"
+#include "surface/RubberBand.h"
 #include "surface/KindAccess.h"
 #include "surface/ctlOrvelScreen.h"
 
@@ -18,7 +18,6 @@ namespace {
 constexpr int kMargin = 200;
 constexpr int kMessageNoForm = 5003;
 constexpr int kTitleNoForm = 5004;
-constexpr double kThinLine = 40;  // twips: a thinner window makes the line straight
 
 int ClampInt(long long value, int low, int high) { return static_cast<int>(std::clamp<long long>(value, low, high)); }
 }  // namespace
@@ -112,7 +111,7 @@ bool ctlOrvelScreen::ResizeObject(int objType, const QString& name, int x1, int 
         if (object->HorizResizeOK()) object->SetKiroWidth(deviceSize(spanX, m_width));
         object->SetKiroBoundsX(DevicePosition(object->Left(), m_width));
         object->SetKiroBoundsY(DevicePosition(object->Top(), m_height));
-        if (lineSteps) SetLineEnds(object);
+        if (lineSteps) kind_access::SetLineEndsFromBox(object);
     }
     AddLogLine(QStringLiteral("Resized: ") + name);
     return true;
@@ -128,23 +127,7 @@ bool ctlOrvelScreen::MoveObject(int objType, const QString& name, int x, int y) 
     };
     object->SetKiroBoundsX(device(object->Left(), m_width));
     object->SetKiroBoundsY(device(object->Top(), m_height));
-    if (objType == ObjType::Line && kind_access::IsLine(object)) SetLineEnds(object);
+    if (objType == ObjType::Line) kind_access::SetLineEndsFromBox(object);
     AddLogLine(QStringLiteral("Object moved: ") + name);
     return true;
-}
-
-void ctlOrvelScreen::SetLineEnds(ctlKiroObject* line) {
-    // The ends are corners of the box: the start is the left end, the lower
-    // one when the line rises.
-    const int x = line->KiroBoundsX(), y = line->KiroBoundsY();
-    const int w = line->KiroWidth(), h = line->KiroHeight();
-    kind_access::LineEnds ends;
-    ends.startX = std::clamp(x, 0, 159);
-    ends.endX = std::clamp(x + w, 0, 159);
-    const bool rising = kind_access::LinePositiveSlope(line);
-    ends.startY = std::clamp(rising ? y + h : y, 0, 159);
-    ends.endY = std::clamp(rising ? y : y + h, 0, 159);
-    if (line->PCHeight() < kThinLine) ends.endY = ends.startY;
-    if (line->PCWidth() < kThinLine) ends.endX = ends.startX;
-    kind_access::SetLineEnds(line, ends);
 }

@@ -4,10 +4,11 @@
 
 #include "app/defs/ObjectTypes.h"
 #include "app/defs/Utils.h"
+#include "objects/common/ctlKiroLine.h"
 #include "objects/common/ctlKiroObject.h"
 #include "platform/StringTable.h"
 #include "platform/Ui.h"
-#include "surface/EditorLine.h"
+#include "surface/RubberBand.h"
 #include "surface/KindAccess.h"
 #include "surface/ctlOrvelScreen.h"
 
@@ -119,11 +120,10 @@ void ctlOrvelScreen::LineResized(ctlKiroObject& object, int16_t& startX, int16_t
         std::swap(startX, endX);
         std::swap(startY, endY);
     }
-    if (startX != endX) {
-        // True when the line rises from left to right on the screen.
-        const bool rising = static_cast<double>(startY - endY) / (endX - startX) > 0;
-        kind_access::SetLinePositiveSlope(&object, rising);
-        m_bands->Line().SetPositiveSlope(rising);
+    // A vertical line keeps both flags as they were.
+    if (const std::optional<bool> rising = ctlKiroLine::RisesBetween(startX, startY, endX, endY)) {
+        kind_access::SetLinePositiveSlope(&object, *rising);
+        m_bands->Line().SetPositiveSlope(*rising);
     }
     ResizeObject(code, object.KiroName(), TwipsPosition(startX), TwipsPosition(startY), TwipsPosition(endX),
                  TwipsPosition(endY));

@@ -220,7 +220,6 @@ private:
     void ShowNodes(bool visible, bool lineNodes);
     void DrawRubberBand(bool show, int x1, int y1, int x2, int y2, bool line);
     void PlaceFixedSize(ctlKiroObject* object);
-    void SetLineEnds(ctlKiroObject* line);
     static void AddLogLine(const QString& line);
 
     // --- the surface's own mouse ------------------------------------------------------

@@ -1,0 +1,130 @@
+// Loading mode, objects made from the loader's values, embedding, menus
+// from a file, and clearing the surface.
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include "SurfaceFixture.h"
+
+using namespace surface_test;
+
+namespace {
+
+class Loading : public SurfaceTest {
+protected:
+    // Two forms, a string in each, and a menu in the first, as the loader makes them.
+    void LoadTwoForms() {
+        screen.StartLoading();
+        ASSERT_TRUE(screen.CreateObjectFromText(ObjType::Form, FormValues("MAIN")));
+        ASSERT_TRUE(screen.CreateObjectFromText(ObjType::Form, FormValues("OTHER")));
+        ASSERT_TRUE(screen.CreateObjectFromText(ObjType::String, StringValues("TITLE", 10, 20)));
+        ASSERT_TRUE(screen.CreateObjectFromText(ObjType::String, StringValues("NOTE", 150, 155)));
+        ASSERT_TRUE(screen.CreateNewMenuInForm({"FILE", QStringList{"", "Open", "Close"}}, "MAIN"));
+        ASSERT_TRUE(screen.EmbedObjectInForm("MAIN", ObjType::String, "TITLE"));
+        ASSERT_TRUE(screen.EmbedObjectInForm("OTHER", ObjType::String, "NOTE"));
+        screen.DistributeObjectIds();
+    }
+};
+
+TEST_F(Loading, NothingIsReportedUntilStopLoadingShowsAndSelectsTheFirstForm) {
+    LoadTwoForms();
+    EXPECT_EQ(screen.EditState(), 5);
+    EXPECT_TRUE(events.isEmpty());
+    ctlKiroObject* title = screen.ObjectAt(ObjType::String, 1);
+    ctlKiroObject* note = screen.ObjectAt(ObjType::String, 2);
+    EXPECT_FALSE(Form(1)->isVisible() || Form(2)->isVisible() || title->isVisible() || note->isVisible());
+    // Moved and Resized from the values were answered: placed at the scale in
+    // whole twips (565.9, 931.9), and kept on the screen (150 + 40 > 160).
+    EXPECT_EQ(title->pos(), QPointF(566, 932));
+    EXPECT_EQ(Bounds(note), (QVector<int>{120, 150, 40, 10}));
+    EXPECT_EQ(screen.NumMenus(), 1);
+
+    // A property edit and a picture change while loading report nothing.
+    PropertyList rows;
+    ASSERT_TRUE(screen.GetObjectPropertiesList(rows, ObjType::String, "TITLE"));
+    rows.Value(7) = QStringLiteral("Hello");
+    EXPECT_TRUE(screen.NotifyObjectOfPropertyChange(ObjType::String, "TITLE", rows));
+    screen.ObjectPicChanged(*Form(1));
+    EXPECT_TRUE(events.isEmpty());
+
+    screen.StopLoading();
+    EXPECT_EQ(TakeEvents(), QStringList{"ChangedObject(1,MAIN)"});
+    EXPECT_EQ(screen.EditState(), 0);
+    EXPECT_EQ(screen.CurrentDesignForm(), "MAIN");
+    EXPECT_EQ(screen.SelectedObjectType(), ObjType::Form);
+    EXPECT_EQ(screen.SelectedObjectName(), "MAIN");
+    EXPECT_TRUE(Form(1)->isVisible() && title->isVisible());
+    EXPECT_FALSE(Form(2)->isVisible() || note->isVisible());
+    // Ids: forms, the menu, then the strings.
+    int32_t id = -1;
+    EXPECT_TRUE(screen.GetObjectID("NOTE", id));
+    EXPECT_EQ(id, 4);
+    screen.ObjectPicChanged(*Form(1));
+    EXPECT_EQ(TakeEvents(), QStringList{"ChangedObject(1,MAIN)"});
+}
+
+TEST_F(Loading, ARefusedBlockLeavesNothingBehind) {
+    screen.StartLoading();
+    ASSERT_TRUE(screen.CreateObjectFromText(ObjType::String, StringValues("KEEP", 1, 1)));
+    QVariantList badShape = StringValues("SHORT", 1, 1);
+    badShape.removeLast();
+    QVariantList badNumber = StringValues("NOT_A_NUMBER", 1, 1);
+    badNumber[1] = QVariantList{"x", 1, 40, 10};
+    EXPECT_FALSE(screen.CreateObjectFromText(ObjType::String, badShape));
+    EXPECT_FALSE(screen.CreateObjectFromText(ObjType::String, badNumber));
+    EXPECT_EQ(Messages(), QStringList{"Error"});
+    EXPECT_EQ(screen.NumStrings(), 1);
+    EXPECT_EQ(Names(ObjType::String), QStringList({"", "KEEP"}));
+    EXPECT_TRUE(screen.IsNewNameUnique("", "NOT_A_NUMBER"));
+    const QList<QGraphicsItem*> items = screen.scene()->items();
+    EXPECT_EQ(std::count_if(items.begin(), items.end(),
+                            [](QGraphicsItem* item) { return dynamic_cast<ctlKiroObject*>(item) != nullptr; }),
+              1);
+    EXPECT_FALSE(screen.CreateObjectFromText(ObjType::Menu, StringValues("M", 1, 1)));
+    EXPECT_FALSE(screen.CreateObjectFromText(16, StringValues("M", 1, 1)));
+    EXPECT_FALSE(screen.CreateObjectFromText(ObjType::Button, StringValues("M", 1, 1)));  // not in this build
+    EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(Loading, EmbeddingRefusesFormsStrangersAndTheAlreadyEmbedded) {
+    LoadTwoForms();
+    ASSERT_TRUE(screen.CreateObjectFromText(ObjType::String, StringValues("LOOSE", 5, 5)));
+    EXPECT_FALSE(screen.EmbedObjectInForm("MAIN", ObjType::Form, "OTHER"));
+    EXPECT_FALSE(screen.EmbedObjectInForm("NOWHERE", ObjType::String, "LOOSE"));
+    EXPECT_FALSE(screen.EmbedObjectInForm("MAIN", ObjType::String, "loose"));
+    EXPECT_FALSE(screen.EmbedObjectInForm("MAIN", ObjType::Menu, "FILE"));
+    EXPECT_TRUE(platform.ui.messages.empty());
+    EXPECT_FALSE(screen.EmbedObjectInForm("MAIN", ObjType::String, "NOTE"));
+    ASSERT_EQ(Messages(), QStringList{"Object already embedded in a form."});
+    EXPECT_EQ(platform.ui.messages[0].title, "NOTE");
+    EXPECT_TRUE(screen.EmbedObjectInForm("MAIN", ObjType::String, "LOOSE"));
+    EXPECT_EQ(screen.ObjectAt(ObjType::String, 3)->ParentForm, Form(1));
+    EXPECT_FALSE(screen.ObjectAt(ObjType::String, 3)->isVisible());  // until its form is shown
+
+    EXPECT_FALSE(screen.CreateNewMenuInForm({"EDIT", QStringList{""}}, "NOWHERE"));
+    EXPECT_EQ(screen.NumMenus(), 1);
+    EXPECT_FALSE(screen.CreateObjectInTable(1, 1, "TABLE_1", ObjType::String, StringValues("CELL", 1, 1)));
+}
+
+TEST_F(Loading, ClearScreenEmptiesTheDesignAndNamesStartAgain) {
+    LoadTwoForms();
+    screen.StopLoading();
+    TakeEvents();
+    screen.ClearScreen();
+    EXPECT_TRUE(events.isEmpty());
+    for (int kind = 0; kind < ObjType::Count; ++kind) EXPECT_EQ(screen.Count(kind), 0) << kind;
+    EXPECT_EQ(screen.NumMenus(), 0);
+    EXPECT_EQ(screen.CurrentDesignForm(), "");
+    EXPECT_EQ(screen.CurrentFormObject(), nullptr);
+    EXPECT_EQ(screen.SelectedObjectType(), ObjType::None);
+    EXPECT_EQ(screen.SelectedObjectName(), "");
+    EXPECT_EQ(screen.SelectedObjectRef(), nullptr);
+    EXPECT_TRUE(screen.IsNewNameUnique("", "FILE"));
+    EXPECT_EQ(screen.GridSpacing(), 106);
+    DrawForm();
+    EXPECT_EQ(Names(ObjType::Form), QStringList({"", "FORM_1"}));
+    screen.ClearScreen();
+    screen.ClearScreen();  // an empty surface stays empty
+    EXPECT_EQ(screen.NumForms(), 0);
+}
+
+}  // namespace
