@@ -1,0 +1,101 @@
+#include "resfile/LoadPhase3.h"
+
+#include <QSet>
+
+#include "app/defs/ObjectTypes.h"
+#include "objects/common/ctlKiroForm.h"
+#include "platform/Ui.h"
+#include "resfile/LoadPhase2.h"
+#include "resfile/ResFormat.h"
+#include "resfile/ResValues.h"
+#include "surface/ctlOrvelScreen.h"
+
+namespace res {
+namespace {
+
+const QString kLoadError = QStringLiteral("Load Error");
+
+class Phase3 {
+public:
+    Phase3(ctlOrvelScreen& screen, const LoadedBlocks& blocks)
+        : m_screen(screen), m_blocks(blocks), m_cells(blocks.lists.tables) {
+        const QVector<MenuResRecord>& menus = blocks.lists.menus;
+        for (int i = 1; i < menus.size(); ++i) {
+            if (!m_firstMenuWithId.contains(menus.at(i).ID)) m_firstMenuWithId.insert(menus.at(i).ID, i);
+        }
+    }
+
+    void EmbedListed(const FormResRecord& form) {
+        const int pairs = qMin<int>(form.NO_OF_OBJECTS, form.EmbeddedCount());
+        for (int j = 1; j <= pairs; ++j) EmbedPair(form.NAME, form.EMBEDDED_IDS.at(j));
+        RestoreFocus(form);
+    }
+
+private:
+    // A pair whose id is no number or no id of the file cannot name anything:
+    // it is passed over.
+    void EmbedPair(const QString& formName, const QString& idText) {
+        const std::optional<long long> id = TextToInteger(idText);
+        if (!id || !m_blocks.ids.Contains(*id)) return;
+        const QString name = m_blocks.ids.Name(*id);
+        const int code = KeywordToObjectType(m_blocks.ids.TypeWord(*id));
+        if (code == ObjType::None) {
+            plat::MsgBox(QStringLiteral("Invalid object type.  Could not embed in form"), kLoadError);
+        } else if (code == ObjType::Menu) {
+            AddMenu(formName, static_cast<int>(*id));
+        } else if (!m_cells.InAnyCell(*id)) {
+            if (!Attempt([&] { return m_screen.EmbedObjectInForm(formName, code, name); }))
+                plat::MsgBox(QStringLiteral("Could not embed in form"), name);
+        }
+    }
+
+    void AddMenu(const QString& formName, int id) {
+        const int index = m_firstMenuWithId.value(id, 0);
+        if (index == 0) return;
+        const QVariantList values = MenuValues(m_blocks.lists.menus.at(index));
+        if (!Attempt([&] { return m_screen.CreateNewMenuInForm(values, formName); }))
+            plat::MsgBox(QStringLiteral("Could not create menu"), kLoadError);
+    }
+
+    // The focused object, written as an id, comes back when it names an
+    // object this form now embeds.
+    void RestoreFocus(const FormResRecord& form) {
+        const std::optional<long long> id = TextToInteger(form.FOCUSED_OBJECT);
+        if (!id || !m_blocks.ids.Contains(*id)) return;
+        ctlKiroForm* target = FindForm(form.NAME);
+        if (target) target->SetFocusedObjectByName(m_blocks.ids.Name(*id));
+    }
+
+    ctlKiroForm* FindForm(const QString& name) const {
+        for (int i = 1; i <= m_screen.Count(ObjType::Form); ++i) {
+            auto* form = qobject_cast<ctlKiroForm*>(m_screen.ObjectAt(ObjType::Form, i));
+            if (form && form->KiroName() == name) return form;
+        }
+        return nullptr;
+    }
+
+    // A failure inside the surface counts as a refusal.
+    template <typename Call> static bool Attempt(Call call) {
+        try {
+            return call();
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    ctlOrvelScreen& m_screen;
+    const LoadedBlocks& m_blocks;
+    CellDirectory m_cells;
+    QHash<int, int> m_firstMenuWithId;  // menu ID -> index in the list
+};
+
+}  // namespace
+
+void EmbedLoadedObjects(ctlOrvelScreen& screen, const LoadedBlocks& blocks) {
+    Phase3 phase(screen, blocks);
+    const QVector<FormResRecord>& forms = blocks.lists.forms;
+    for (int i = 1; i < forms.size(); ++i) phase.EmbedListed(forms.at(i));
+    screen.DistributeObjectIds();
+}
+
+}  // namespace res
