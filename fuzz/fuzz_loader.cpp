@@ -1,0 +1,101 @@
+// Fuzz target: any bytes as a resource file, opened on a design surface as
+// the main window's Open does. The load may refuse the bytes but must never
+// crash, hang or leak. A design that loads must survive a save, an open and
+// a second save byte for byte.
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/Main.h"
+#include "objects/KindRegistry.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+#include "resfile/LoadRes.h"
+#include "resfile/SaveRes.h"
+#include "surface/ctlOrvelScreen.h"
+
+namespace {
+
+// Answers every box with its first button and shows nothing.
+class SilentUi final : public plat::UiBackend {
+public:
+    plat::Answer ShowMessage(const plat::MessageRequest& request) override {
+        return request.buttons == plat::Buttons::YesNo || request.buttons == plat::Buttons::YesNoCancel
+                   ? plat::Answer::Yes
+                   : plat::Answer::OK;
+    }
+    QString ShowFileDialog(const plat::FileDialogRequest&) override { return {}; }
+    int ChoosePopupItem(const QStringList&, const QPoint&) override { return -1; }
+    int ExecDialog(QDialog&) override { return QDialog::Rejected; }
+};
+
+struct Harness {
+    QTemporaryDir folder;  // empty: no picture a fuzzed name points at exists
+    ctlOrvelScreen screen;
+};
+Harness* harness = nullptr;
+
+bool Load(const QByteArray& contents) {
+    ctlOrvelScreen& screen = harness->screen;
+    screen.ClearScreen();
+    screen.SelectObject(16, QString());
+    screen.StartLoading();
+    const bool loaded = LoadResourceText(screen, contents);
+    screen.StopLoading();
+    return loaded;
+}
+
+QByteArray Save() {
+    const QString path = harness->folder.filePath(QStringLiteral("design.txt"));
+    if (!SaveResourceFile(harness->screen, path)) std::abort();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) std::abort();
+    return file.readAll();
+}
+
+void Clear() {
+    harness->screen.ClearScreen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(*argc, *argv);
+    static SilentUi ui;
+    plat::SetUiBackend(&ui);
+    if (!Main([] {
+            RegisterBuiltKinds();
+            RunChoiceListBuilders();
+        },
+              QStringLiteral(ORVEL_FONT_DIR)))
+        std::abort();
+    harness = new Harness;
+    harness->screen.SetSizeTwips(6255);
+    plat::SetWorkingFolder(harness->folder.path());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray contents(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    if (Load(contents)) {
+        const QByteArray first = Save();
+        if (!Load(first)) {
+            std::fprintf(stderr, "a file the editor wrote did not load again\n");
+            std::abort();
+        }
+        if (Save() != first) {
+            std::fprintf(stderr, "save, open, save changed the file\n");
+            std::abort();
+        }
+    }
+    Clear();
+    return 0;
+}

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Fuzzes the resource file loader: builds fuzz/ with clang, libFuzzer,
+# AddressSanitizer and UndefinedBehaviorSanitizer (installing clang when it
+# is missing), then runs it seeded with every file under tests/data/.
+# Usage: tools/fuzz.sh [SECONDS] [extra libFuzzer options]   (default 600 s)
+# Findings are written to build-fuzz/findings/; the corpus grows in
+# build-fuzz/corpus/ and is kept between runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-600}
+shift || true
+
+WITH_SANITIZERS=1 ./tools/install-deps.sh
+
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g -O1"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+  -DORVEL_FUZZ=ON -DORVEL_BUILD_TESTS=OFF -DORVEL_BUILD_BENCH=OFF
+cmake --build build-fuzz --target fuzz_loader -j "$(nproc)"
+
+mkdir -p build-fuzz/corpus build-fuzz/findings
+find tests/data -type f -name '*.txt' -exec cp -t build-fuzz/corpus {} +
+
+export QT_QPA_PLATFORM=offscreen
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+exec build-fuzz/fuzz/fuzz_loader build-fuzz/corpus \
+  -dict=fuzz/loader.dict -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
+  -artifact_prefix=build-fuzz/findings/ -print_final_stats=1 "$@"
