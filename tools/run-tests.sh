@@ -20,3 +20,8 @@ build_and_test() {
 }
 
 build_and_test build-tests -DCMAKE_BUILD_TYPE=Debug -DORVEL_BUILD_BENCH=ON
+
+# The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+build_and_test build-sanitize -DCMAKE_BUILD_TYPE=Debug -DORVEL_SANITIZE=ON -DORVEL_BUILD_BENCH=OFF
