@@ -23,6 +23,10 @@ public:
         for (int i = 1; i < menus.size(); ++i) {
             if (!m_firstMenuWithId.contains(menus.at(i).ID)) m_firstMenuWithId.insert(menus.at(i).ID, i);
         }
+        for (int i = 1; i <= screen.Count(ObjType::Form); ++i) {
+            auto* form = qobject_cast<ctlKiroForm*>(screen.ObjectAt(ObjType::Form, i));
+            if (form && !m_forms.contains(form->KiroName())) m_forms.insert(form->KiroName(), form);
+        }
     }
 
     void EmbedListed(const FormResRecord& form) {
@@ -62,16 +66,7 @@ private:
     void RestoreFocus(const FormResRecord& form) {
         const std::optional<long long> id = TextToInteger(form.FOCUSED_OBJECT);
         if (!id || !m_blocks.ids.Contains(*id)) return;
-        ctlKiroForm* target = FindForm(form.NAME);
-        if (target) target->SetFocusedObjectByName(m_blocks.ids.Name(*id));
-    }
-
-    ctlKiroForm* FindForm(const QString& name) const {
-        for (int i = 1; i <= m_screen.Count(ObjType::Form); ++i) {
-            auto* form = qobject_cast<ctlKiroForm*>(m_screen.ObjectAt(ObjType::Form, i));
-            if (form && form->KiroName() == name) return form;
-        }
-        return nullptr;
+        if (ctlKiroForm* target = m_forms.value(form.NAME)) target->SetFocusedObjectByName(m_blocks.ids.Name(*id));
     }
 
     // A failure inside the surface counts as a refusal.
@@ -87,6 +82,7 @@ private:
     const LoadedBlocks& m_blocks;
     CellDirectory m_cells;
     QHash<int, int> m_firstMenuWithId;  // menu ID -> index in the list
+    QHash<QString, ctlKiroForm*> m_forms;  // the live forms by name
 };
 
 }  // namespace
