@@ -3,7 +3,6 @@
 #include "platform/StringTable.h"
 #include "platform/Ui.h"
 #include "resfile/readers/BlockReaders.h"
-#include "resfile/readers/BlockReadersOther.h"
 
 namespace res {
 namespace {

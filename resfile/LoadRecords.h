@@ -11,7 +11,6 @@
 #include <exception>
 
 #include "resfile/ResRecords.h"
-#include "resfile/ResRecordsOther.h"
 
 namespace res {
 

@@ -10,7 +10,6 @@
 #include <QVariantList>
 
 #include "resfile/ResRecords.h"
-#include "resfile/ResRecordsOther.h"
 
 namespace res {
 

@@ -1,4 +1,4 @@
-#include "resfile/readers/BlockReadersOther.h"
+#include "resfile/readers/BlockReaders.h"
 #include "resfile/readers/ListSteps.h"
 
 using namespace res;

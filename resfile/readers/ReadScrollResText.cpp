@@ -1,5 +1,5 @@
 // Readers of the scrollbar and the scheduler line.
-#include "resfile/readers/BlockReadersOther.h"
+#include "resfile/readers/BlockReaders.h"
 
 using namespace res;
 

@@ -1,5 +1,5 @@
 // Readers of the text kinds: textbox, field, list and menu.
-#include "resfile/readers/BlockReadersOther.h"
+#include "resfile/readers/BlockReaders.h"
 #include "resfile/readers/ListSteps.h"
 
 using namespace res;
