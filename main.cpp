@@ -1,10 +1,9 @@
 // The editor's entry point.
 
 #include <QApplication>
-#include <QMainWindow>
 
 #include "app/Main.h"
-#include "app/frmLog.h"
+#include "app/frmMain.h"
 #include "objects/KindRegistry.h"
 
 int main(int argc, char** argv)
@@ -23,9 +22,9 @@ int main(int argc, char** argv)
     if (QApplication::arguments().contains(QStringLiteral("--check")))
         return 0;
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Orvel Resource File Editor Alpha"));
-    frmLog log(&window);
-    window.show();
+    // The main window reads the settings, sets the grid, loads the log window
+    // and shows itself.
+    frmMain window;
+    window.LoadWindow();
     return app.exec();
 }
