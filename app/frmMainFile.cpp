@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QScreen>
 #include <exception>
 
 #include "app/ctlPropertyView.h"
@@ -75,6 +76,9 @@ void frmMain::LoadWindow()
     ReadSettings();
     m_log = new frmLog(this);
     plat::SetDialogParent(this);
+    adjustSize();
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
     show();
 }
 

@@ -1,0 +1,191 @@
+// The main window's file commands: Save As, Save, New and Open, through the
+// menus, with the recorder answering the file dialogs.
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "MainWindowFixture.h"
+#include "app/defs/ObjectTypes.h"
+#include "platform/Paths.h"
+
+namespace {
+
+const QString kWarning = QStringLiteral(
+    "Make sure you place ALL bitmaps specified in the resource file in the same directory as the resource file since "
+    "the resource compiler can't currently resolve all paths.");
+
+class MainWindowFiles : public MainWindowTest {
+protected:
+    void Menu(const char* entry) { window->MenuAction("File", entry)->trigger(); }
+
+    void SaveAs(const QString& resource, const QString& header)
+    {
+        platform.ui.filePaths = {Path(resource), Path(header)};
+        Menu("Save As...");
+    }
+};
+
+TEST_F(MainWindowFiles, DrawEditSaveNewOpenGivesTheSameFiles)
+{
+    frmMain& w = Load();
+    DrawFormAndString();
+    EditRow("Text", "Hello");
+
+    SaveAs("design.txt", "design.h");
+    ASSERT_EQ(platform.ui.fileDialogs.size(), 2u);
+    const plat::FileDialogRequest& first = platform.ui.fileDialogs[0];
+    EXPECT_TRUE(first.save);
+    EXPECT_EQ(first.defaultExt, "*.txt");
+    EXPECT_EQ(first.filter, "Resource Files (*.txt)|*.txt|");
+    EXPECT_EQ(first.fileName, "");
+    const plat::FileDialogRequest& second = platform.ui.fileDialogs[1];
+    EXPECT_TRUE(second.save);
+    EXPECT_EQ(second.defaultExt, "*.h");
+    EXPECT_EQ(second.filter, "Header Files (*.h)|*.h|");
+    EXPECT_EQ(platform.ui.MessageTexts(), QStringList{kWarning});
+    EXPECT_EQ(platform.ui.messages[0].title, "") << "the warning carries the application title";
+    EXPECT_TRUE(w.bSaved);
+    EXPECT_EQ(sResourceFile(), Path("design.txt"));
+    EXPECT_EQ(sHeaderFile(), Path("design.h"));
+    const QByteArray resource = Contents(Path("design.txt"));
+    const QByteArray header = Contents(Path("design.h"));
+    EXPECT_TRUE(resource.contains("Hello"));
+    EXPECT_TRUE(header.contains("STRING_1"));
+
+    Menu("New");
+    EXPECT_EQ(Screen().NumForms(), 0);
+    EXPECT_EQ(Screen().NumStrings(), 0);
+    EXPECT_TRUE(Items(w.cmbForms()).isEmpty());
+    EXPECT_TRUE(Items(w.cmbObjects()).isEmpty());
+    EXPECT_EQ(Grid().RowCount(), 0);
+    EXPECT_EQ(sResourceFile(), "");
+    EXPECT_EQ(sHeaderFile(), "") << "the next Save asks for the header too";
+    EXPECT_TRUE(w.bSaved);
+
+    platform.ui.fileDialogs.clear();
+    platform.ui.filePaths = {Path("design.txt")};
+    Menu("Open...");
+    ASSERT_EQ(platform.ui.fileDialogs.size(), 1u);
+    EXPECT_FALSE(platform.ui.fileDialogs[0].save);
+    EXPECT_EQ(platform.ui.fileDialogs[0].defaultExt, "*.txt");
+    EXPECT_EQ(platform.ui.fileDialogs[0].filter, "Resource Files (*.txt)|*.txt|");
+    EXPECT_EQ(Screen().NumForms(), 1);
+    EXPECT_EQ(Screen().NumStrings(), 1);
+    EXPECT_EQ(Items(w.cmbForms()), QStringList{"FORM_1"});
+    EXPECT_EQ(Screen().SelectedObjectName(), "FORM_1");
+    EXPECT_EQ(Grid().lblTitle()->text(), "Properties - FORM_1");
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_TRUE(w.bSaved);
+    EXPECT_EQ(sResourceFile(), Path("design.txt"));
+    EXPECT_EQ(sHeaderFile(), "");
+    EXPECT_EQ(QDir(plat::WorkingFolder()), QDir(dir.path()));
+
+    // Save after Open asks for both files, and writes the same bytes.
+    platform.ui.fileDialogs.clear();
+    platform.ui.filePaths = {Path("again.txt"), Path("again.h")};
+    Menu("Save");
+    EXPECT_EQ(platform.ui.fileDialogs.size(), 2u);
+    EXPECT_EQ(Contents(Path("again.txt")), resource);
+    EXPECT_EQ(Contents(Path("again.h")), header);
+}
+
+TEST_F(MainWindowFiles, SaveUsesTheRememberedPathsAndTheWarningSetting)
+{
+    frmMain& w = Load();
+    Draw(frmMain::ToolForm, {1000, 1000}, {5000, 5000});
+    SaveAs("a.txt", "a.h");
+    Draw(frmMain::ToolString, {2000, 2000}, {4000, 2600});
+    EXPECT_FALSE(w.bSaved);
+    platform.ui.fileDialogs.clear();
+    platform.ui.messages.clear();
+    w.bShowBitmapWarning = false;
+    Menu("Save");
+    EXPECT_TRUE(platform.ui.fileDialogs.empty());
+    EXPECT_TRUE(platform.ui.messages.empty()) << "no warning while it is off";
+    EXPECT_TRUE(w.bSaved);
+    EXPECT_TRUE(Contents(Path("a.h")).contains("STRING_1"));
+}
+
+TEST_F(MainWindowFiles, CancellingSaveAs)
+{
+    frmMain& w = Load();
+    Draw(frmMain::ToolForm, {1000, 1000}, {5000, 5000});
+    Menu("Save As...");  // the first dialog cancelled
+    EXPECT_EQ(sResourceFile(), "");
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_FALSE(w.bSaved);
+
+    platform.ui.filePaths = {Path("only.txt")};  // the header dialog cancelled
+    Menu("Save As...");
+    EXPECT_TRUE(QFile::exists(Path("only.txt")));
+    EXPECT_EQ(sResourceFile(), Path("only.txt"));
+    EXPECT_EQ(sHeaderFile(), "");
+    EXPECT_TRUE(platform.ui.messages.empty()) << "no warning";
+    EXPECT_FALSE(w.bSaved) << "quitting still asks";
+}
+
+TEST_F(MainWindowFiles, AFailedWriteNamesTheFileAndLeavesTheDesignUnsaved)
+{
+    frmMain& w = Load();
+    Draw(frmMain::ToolForm, {1000, 1000}, {5000, 5000});
+    const QString unwritable = Path("no-such-folder/design.txt");
+    platform.ui.filePaths = {unwritable, Path("design.h")};
+    Menu("Save As...");
+    EXPECT_EQ(platform.ui.fileDialogs.size(), 1u) << "the command ends at the failure";
+    ASSERT_EQ(platform.ui.messages.size(), 1u);
+    EXPECT_TRUE(platform.ui.messages[0].text.contains(unwritable)) << platform.ui.messages[0].text.toStdString();
+    EXPECT_FALSE(w.bSaved);
+    EXPECT_FALSE(QFile::exists(unwritable));
+    EXPECT_EQ(sResourceFile(), unwritable) << "the chosen path is remembered";
+
+    // A saved design whose next write fails counts as unsaved again.
+    SaveAs("good.txt", "good.h");
+    ASSERT_TRUE(w.bSaved);
+    const QByteArray before = Contents(Path("good.txt"));
+    sHeaderFile() = Path("no-such-folder/good.h");
+    platform.ui.messages.clear();
+    Menu("Save");
+    ASSERT_EQ(platform.ui.messages.size(), 1u);
+    EXPECT_TRUE(platform.ui.messages[0].text.contains(sHeaderFile()));
+    EXPECT_FALSE(w.bSaved);
+    EXPECT_EQ(Contents(Path("good.txt")), before);
+}
+
+TEST_F(MainWindowFiles, OpeningARefusedFileLeavesAnEmptySurface)
+{
+    frmMain& w = Load();
+    DrawFormAndString();
+    QFile bad(Path("bad.txt"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("this is no resource file\r\n");
+    bad.close();
+    sResourceFile() = Path("earlier.txt");
+    platform.ui.filePaths = {Path("bad.txt")};
+    platform.ui.defaultAnswer = plat::Answer::OK;
+    Menu("Open...");
+    ASSERT_FALSE(platform.ui.messages.empty());
+    EXPECT_EQ(platform.ui.messages.back().text, "Could not load resource file");
+    EXPECT_EQ(platform.ui.messages.back().title, "");
+    EXPECT_EQ(Screen().NumForms(), 0);
+    EXPECT_EQ(Screen().NumStrings(), 0);
+    EXPECT_EQ(sResourceFile(), "");
+    EXPECT_TRUE(Items(w.cmbForms()).isEmpty()) << "no names of the design before";
+    EXPECT_TRUE(Items(w.cmbObjects()).isEmpty());
+    EXPECT_EQ(Grid().RowCount(), 0);
+    EXPECT_TRUE(w.isEnabled());
+}
+
+TEST_F(MainWindowFiles, CancellingOpenKeepsTheDesign)
+{
+    frmMain& w = Load();
+    DrawFormAndString();
+    SaveAs("keep.txt", "keep.h");
+    Menu("Open...");
+    EXPECT_EQ(Screen().NumForms(), 1);
+    EXPECT_EQ(Screen().NumStrings(), 1);
+    EXPECT_EQ(sResourceFile(), Path("keep.txt"));
+    EXPECT_EQ(sHeaderFile(), Path("keep.h"));
+    EXPECT_TRUE(w.isEnabled());
+}
+
+}  // namespace
