@@ -249,4 +249,8 @@ bool IsWritableLine(const QString& line) {
     return IsLatin1(line) && !line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n'));
 }
 
+bool IsWritableValue(const QString& value) {
+    return IsWritableLine(value) && !value.contains(QLatin1String("//")) && !value.endsWith(QLatin1Char(' '));
+}
+
 }  // namespace res

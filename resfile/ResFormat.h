@@ -146,5 +146,9 @@ QByteArray EncodeLines(const QStringList& linesFromOne);  // elements 1..n, each
 bool IsLatin1(const QString& text);
 // A line the files can hold: Latin-1 only, and no CR or LF inside it.
 bool IsWritableLine(const QString& line);
+// A value that a key line carries and that reads back exactly as written:
+// it fits one single-byte line, holds no "//" (the reader takes it for a
+// comment) and does not end with a blank (the reader trims it).
+bool IsWritableValue(const QString& value);
 
 }  // namespace res

@@ -32,8 +32,7 @@ bool FileExists(const QString& file) { return QFileInfo(plat::ResolveInWorkingFo
 // The part of a picture's path that the resource file carries must fit its
 // single-byte lines.
 bool IsWritableFileName(const QString& file) {
-    const QString name = GetPathPart(file, 4);
-    return res::IsLatin1(name) && !file.contains(QLatin1Char('\r')) && !file.contains(QLatin1Char('\n'));
+    return res::IsWritableValue(GetPathPart(file, 4)) && res::IsWritableLine(file);
 }
 
 QString PictureName(int index) { return QStringLiteral("Bitmap") + QString::number(index + 1); }

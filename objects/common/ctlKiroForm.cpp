@@ -21,10 +21,6 @@ constexpr int kMessageNotShortPath = 5013;
 constexpr double kHimetricPerDevicePixel = 26.5;
 const QColor kFormBackColor(0xDE, 0xFC, 0xD1);
 
-// Text that the single-byte resource file can hold on one line.
-bool IsWritableText(const QString& text) {
-    return res::IsLatin1(text) && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
-}
 }  // namespace
 
 ctlKiroForm::ctlKiroForm(QGraphicsItem* parent) : ctlKiroObject(parent) {
@@ -64,7 +60,7 @@ void ctlKiroForm::SetKiroFormStyle(int style) {
 }
 
 void ctlKiroForm::SetKiroFormTitle(const QString& title) {
-    if (!IsWritableText(title)) {
+    if (!res::IsWritableValue(title)) {
         ShowInvalidValue(QStringLiteral("KiroFormTitle"));
         return;
     }
@@ -125,7 +121,7 @@ void ctlKiroForm::SetKiroBitmapFile(const QString& path) {
         update();
         return;
     }
-    if (!IsWritableText(path)) {
+    if (!res::IsWritableValue(GetPathPart(path, 4)) || !res::IsWritableLine(path)) {
         ShowInvalidValue(QStringLiteral("KiroBitmapFile"));
         return;
     }

@@ -30,11 +30,6 @@ bool IsGreyLevel(int level) {
     return level == Grey::White || level == Grey::Grey1 || level == Grey::Grey2 || level == Grey::Black;
 }
 
-// Text that the single-byte resource file can carry on one line.
-bool IsWritableText(const QString& text) {
-    return res::IsLatin1(text) && !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
-}
-
 }  // namespace
 
 int StringStyleFromText(const QString& word) {
@@ -63,7 +58,7 @@ int ctlKiroString::ObjectTypeCode() const { return ObjType::String; }
 // --- members --------------------------------------------------------------
 
 void ctlKiroString::SetKiroText(const QString& text) {
-    if (!IsWritableText(text)) {
+    if (!res::IsWritableValue(text)) {
         ShowInvalidValue(QStringLiteral("KiroText"));
         return;
     }

@@ -114,12 +114,16 @@ TEST_F(StringTest, SettersIgnoreCodesWithoutWordsAndRefuseUnwritableText) {
     EXPECT_EQ(string->KiroFontWord(), "SMALL_FONT");
     EXPECT_TRUE(Messages().isEmpty());
 
-    for (const QString& text : {QStringLiteral("two\nlines"), QStringLiteral("cr\r"), QStringLiteral("\u20ac 5")}) {
+    // Text that would not read back from the file as written is refused.
+    for (const QString& text : {QStringLiteral("two\nlines"), QStringLiteral("cr\r"), QStringLiteral("\u20ac 5"),
+                                QStringLiteral("see //here"), QStringLiteral("trailing ")}) {
         string->SetKiroText(text);
         EXPECT_EQ(string->KiroText(), "String Text");
     }
-    EXPECT_EQ(Messages(), QStringList(3, QStringLiteral("Invalid value")));
-    EXPECT_EQ(Titles(), QStringList(3, QStringLiteral("KiroText")));
+    EXPECT_EQ(Messages(), QStringList(5, QStringLiteral("Invalid value")));
+    EXPECT_EQ(Titles(), QStringList(5, QStringLiteral("KiroText")));
+    string->SetKiroText(QStringLiteral("  a / b"));  // leading blanks and single slashes read back
+    EXPECT_EQ(string->KiroText(), QStringLiteral("  a / b"));
 
     string->SetKiroText(QStringLiteral("Caf\u00e9"));  // Latin-1 is fine
     EXPECT_EQ(string->KiroText(), QStringLiteral("Caf\u00e9"));
