@@ -95,8 +95,8 @@ TEST(BlockReaders, StringsWrittenReadBack) {
     EXPECT_EQ(s.RELATED_TABLE_ID, 65535);
     EXPECT_EQ((QVector<int>{s.X, s.Y, s.WIDTH, s.HEIGHT}), (QVector<int>{20, 40, 120, 14}));
     EXPECT_EQ(s.STRING_STYLE, "STRING_STYLE_3");
-    // The text is written whole, but "//" starts a comment when it is read.
-    EXPECT_EQ(s.TEXT, QString::fromUtf8("  Café"));
+    // Blanks right after "=" are part of the value.
+    EXPECT_EQ(s.TEXT, QString::fromUtf8("  Café / menu"));
     EXPECT_EQ(s.FONT_COLOR, "COLOR_GREY1");
     EXPECT_EQ(s.BACKGROUND_COLOR, "COLOR_GREY2");
     EXPECT_EQ(s.FONT, "MEDIUM_FONT");

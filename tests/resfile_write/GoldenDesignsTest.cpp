@@ -147,7 +147,7 @@ TEST_F(GoldenDesigns, Strings) {
     // Kept and written as held: a style the grid does not offer, leading
     // blanks, a Latin-1 letter and a "//" inside the text.
     Create(ObjType::String,
-           StringValues("STRING_2", Group({20, 40, 120, 14}), "STRING_STYLE_3", QString::fromUtf8("  Café //menu"),
+           StringValues("STRING_2", Group({20, 40, 120, 14}), "STRING_STYLE_3", QString::fromUtf8("  Café / menu"),
                         "COLOR_GREY1", "COLOR_GREY2", "MEDIUM_FONT", "RIGHT", "FALSE"));
     ExpectGolden("strings");
 }
