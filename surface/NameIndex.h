@@ -5,8 +5,9 @@
 // prefix, a number below which every "PREFIX" + n is known to be taken, so
 // that naming the thousandth object does not try the first 999 numbers again.
 //
-// Every answer is checked against the objects' own KiroName; the surface
-// files an object again whenever its name may have changed.
+// Every answer is checked against the objects' own KiroName. Names change
+// through the surface (naming, property edits, values from a file), which
+// files the object again each time.
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "surface/RubberBand.h"
 
 #include "objects/common/ctlKiroLine.h"
+#include "surface/Stacking.h"
 
 #include <QBrush>
 #include <QGraphicsScene>
@@ -16,6 +17,7 @@ QGraphicsRectItem* NewBar(QGraphicsScene* scene) {
     bar->setPen(Qt::NoPen);
     bar->setAcceptedMouseButtons(Qt::NoButton);
     bar->setVisible(false);
+    bar->setZValue(stacking::kBands);
     scene->addItem(bar);
     return bar;
 }
@@ -26,9 +28,10 @@ void PlaceBar(QGraphicsRectItem* bar, double left, double top, double width, dou
 }
 }  // namespace
 
-RubberBand::RubberBand(QGraphicsScene* scene, std::function<qreal()> nextTopZ) : m_nextTopZ(std::move(nextTopZ)) {
+RubberBand::RubberBand(QGraphicsScene* scene) {
     for (auto& bar : m_bars) bar = NewBar(scene);
     m_line = new ctlEditorLine;
+    m_line->setZValue(stacking::kBands);
     m_line->setVisible(false);
     scene->addItem(m_line);
 }
@@ -41,11 +44,9 @@ void RubberBand::Draw(bool show, int x1, int y1, int x2, int y2, bool line) {
         m_line->setVisible(false);
         SetBarsVisible(false);
     } else if (line && !m_line->isVisible()) {
-        m_line->setZValue(m_nextTopZ());
         m_line->setVisible(true);
         SetBarsVisible(false);
     } else if (!line && !m_bars[Vert1]->isVisible()) {
-        for (auto* bar : m_bars) bar->setZValue(m_nextTopZ());
         SetBarsVisible(true);
         m_line->setVisible(false);
     }

@@ -6,7 +6,6 @@
 
 #include <QGraphicsRectItem>
 #include <array>
-#include <functional>
 
 #include "surface/EditorLine.h"
 
@@ -16,8 +15,7 @@ class RubberBand {
 public:
     enum Bar { Vert1, Vert2, Horiz1, Horiz2 };
 
-    // nextTopZ gives the stacking value that brings an item to the front.
-    RubberBand(QGraphicsScene* scene, std::function<qreal()> nextTopZ);
+    explicit RubberBand(QGraphicsScene* scene);
 
     // Shows, places or hides the bands. With line true the line band takes
     // the corners (its slope from them in the order given), otherwise the
@@ -37,5 +35,4 @@ private:
 
     std::array<QGraphicsRectItem*, 4> m_bars{};
     ctlEditorLine* m_line = nullptr;
-    std::function<qreal()> m_nextTopZ;
 };

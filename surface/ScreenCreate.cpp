@@ -57,8 +57,8 @@ bool ctlOrvelScreen::CreateObject(int curObject) {
     } else if (m_currentFormObject != nullptr) {
         m_currentFormObject->EmbedObject(curObject, name, object);
     }
+    // On top of its siblings: the newest item of the objects' layer.
     object->setVisible(true);
-    BringToFront(object);
     if (m_editState != 5) {
         QPointer<ctlKiroObject> created(object);
         emit CreatedObject(curObject, name);
@@ -121,6 +121,9 @@ bool ctlOrvelScreen::MoveObject(int objType, const QString& name, int x, int y) 
     ctlKiroObject* object = FindObject(objType, name);
     if (object == nullptr) return false;
     object->setPos(x, y);
+    // Qt brings an item's scene transform up to date lazily; the next mouse
+    // event of a drag is mapped with it, so bring it up to date now.
+    object->sceneTransform();
     auto device = [&](double edge, int extent) {
         const float v = 160.0f * (static_cast<float>(edge) - kMargin) / static_cast<float>(extent - 2 * kMargin);
         return ClampInt(RoundHalfEven(v), 0, 159);

@@ -3,6 +3,7 @@
 #include "app/defs/ObjectTypes.h"
 #include "objects/common/ctlKiroObject.h"
 #include "platform/Ui.h"
+#include "surface/Stacking.h"
 #include "surface/ctlOrvelScreen.h"
 
 bool ctlOrvelScreen::HideForm(const QString& name) {
@@ -24,7 +25,7 @@ bool ctlOrvelScreen::ShowForm(const QString& name) {
     form->ShowEmbeddedObjects();
     form->setVisible(true);
     // Behind everything else: its objects, its siblings here, lie in front.
-    form->setZValue(NextBottomZ());
+    form->setZValue(stacking::kForms);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "objects/common/ctlKiroObject.h"
 #include "surface/KindOrders.h"
 #include "surface/RubberBand.h"
+#include "surface/ScreenBackground.h"
 #include "surface/SelectionHandles.h"
 #include "surface/ctlOrvelScreen.h"
 
@@ -33,10 +34,11 @@ ctlOrvelScreen::ctlOrvelScreen(QWidget* parent) : QGraphicsView(parent) {
     setResizeAnchor(QGraphicsView::NoAnchor);
     setTransform(QTransform::fromScale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel));
     setMouseTracking(true);
-    viewport()->setMouseTracking(true);
     RegisterBuiltKinds();
     for (auto& kind : m_store) kind = {nullptr};
-    m_bands = std::make_unique<RubberBand>(m_scene, [this] { return NextTopZ(); });
+    m_background = new ScreenBackground([this](const SurfaceMouse& m) { OnBackgroundMouse(m); });
+    m_scene->addItem(m_background);
+    m_bands = std::make_unique<RubberBand>(m_scene);
     m_handles = std::make_unique<SelectionHandles>(m_scene, [this](const HandleMouse& m) { OnHandleMouse(m); });
     SetSizeTwips(kDefaultWidth);
 }
@@ -55,6 +57,7 @@ void ctlOrvelScreen::SetSizeTwips(int widthTwips) {
     m_width = widthTwips;
     m_height = widthTwips;
     m_scene->setSceneRect(0, 0, m_width, m_height);
+    m_background->SetExtent(m_width, m_height);
     const int pixels = static_cast<int>(RoundHalfEven(m_width / kTwipsPerPixel));
     setFixedSize(pixels, pixels);
     m_pixelScale = static_cast<float>(m_width - 2 * kMargin) / 160.0f;
@@ -121,12 +124,6 @@ int ctlOrvelScreen::NumPopupTriggers() const { return Count(ObjType::PopupTrigge
 int ctlOrvelScreen::NumScrollbars() const { return Count(ObjType::Scrollbar); }
 int ctlOrvelScreen::NumSchedulerLines() const { return Count(ObjType::SchedulerLine); }
 int ctlOrvelScreen::NumTables() const { return Count(ObjType::Table); }
-
-// --- stacking order ------------------------------------------------------------------
-
-qreal ctlOrvelScreen::NextTopZ() { return ++m_topZ; }
-qreal ctlOrvelScreen::NextBottomZ() { return --m_bottomZ; }
-void ctlOrvelScreen::BringToFront(QGraphicsItem* item) { item->setZValue(NextTopZ()); }
 
 // --- grid ----------------------------------------------------------------------------
 

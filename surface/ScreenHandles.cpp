@@ -10,6 +10,7 @@
 #include "platform/Ui.h"
 #include "surface/KindAccess.h"
 #include "surface/RubberBand.h"
+#include "surface/ScreenBackground.h"
 #include "surface/SelectionHandles.h"
 #include "surface/ctlOrvelScreen.h"
 
@@ -72,17 +73,28 @@ void ctlOrvelScreen::PlaceNodes(ctlKiroObject* selected, bool lineNodes) {
 }
 
 void ctlOrvelScreen::ShowNodes(bool visible, bool lineNodes) {
-    m_handles->Show(visible, lineNodes, [this] { return NextTopZ(); });
+    m_handles->Show(visible, lineNodes);
 }
 
 // --- resizing with a handle ---------------------------------------------------------------
 
 void ctlOrvelScreen::OnHandleMouse(const HandleMouse& mouse) {
     switch (mouse.kind) {
-        case HandleMouse::Down: HandleMouseDown(mouse.handle); break;
-        case HandleMouse::Move: HandleMouseMove(mouse.handle, mouse.x, mouse.y); break;
+        case HandleMouse::Down:
+            HandleMouseDown(mouse.handle);
+            if (m_editState == 3) {
+                // The handle hides, and with it its hold on the mouse: the
+                // background keeps the mouse until the release.
+                m_nodeDragHandle = mouse.handle;
+                m_background->grabMouse();
+            }
+            break;
+        case HandleMouse::Move:
+            HandleMouseMove(mouse.handle, m_handles->Position(mouse.handle) + QPointF(mouse.x, mouse.y));
+            break;
         case HandleMouse::Up:
             // Only a drag that a press on a handle began ends here.
+            m_nodeDragHandle = -1;
             if (m_editState == 3) EndNodeResize();
             break;
     }
@@ -125,11 +137,10 @@ void ctlOrvelScreen::BeginNodeResize(int x1, int y1, int x2, int y2, ctlKiroObje
     DrawRubberBand(true, m_bandX1, m_bandY1, m_bandX2, m_bandY2, m_selectedObjectType == ObjType::Line);
 }
 
-void ctlOrvelScreen::HandleMouseMove(int handle, double x, double y) {
+void ctlOrvelScreen::HandleMouseMove(int handle, QPointF scenePoint) {
     plat::SetMousePointer(nullptr, HandlePointer(handle));
     if (m_editState != 3) return;
-    const QPointF corner = m_handles->Position(handle);
-    const int mouseX = Whole(corner.x() + x), mouseY = Whole(corner.y() + y);
+    const int mouseX = Whole(scenePoint.x()), mouseY = Whole(scenePoint.y());
     using namespace NodeHandle;
     int snapX = mouseX, snapY = mouseY;
     if (handle == TopCenter || handle == BottomCenter) snapX = m_bandX2;

@@ -1,66 +1,38 @@
 // The surface's own mouse: presses, moves and releases on its background
 // draw a new object with the rubber band. Actions on objects and handles
 // go to those items, which report them back through their own handlers.
-#include <QGraphicsItem>
-#include <QMouseEvent>
 
 #include "app/defs/ObjectTypes.h"
 #include "app/defs/Utils.h"
 #include "objects/common/ctlKiroObject.h"
 #include "platform/Cursor.h"
 #include "surface/RubberBand.h"
+#include "surface/ScreenBackground.h"
 #include "surface/ctlOrvelScreen.h"
 
 namespace {
 constexpr int kMargin = 200;
 }  // namespace
 
-// --- routing the view's mouse events -------------------------------------------------
+// --- the background's mouse ------------------------------------------------------------
 
-QPointF ctlOrvelScreen::TwipsAt(const QPointF& viewPos) const { return viewportTransform().inverted().map(viewPos); }
-
-bool ctlOrvelScreen::ItemTakesMouseAt(const QPointF& viewPos, Qt::MouseButton button) const {
-    for (QGraphicsItem* item : items(viewPos.toPoint())) {
-        if (button == Qt::NoButton ? item->acceptHoverEvents() : bool(item->acceptedMouseButtons() & button))
-            return true;
-    }
-    return false;
-}
-
-void ctlOrvelScreen::mousePressEvent(QMouseEvent* event) {
-    if (!m_surfaceHasMouse && (scene()->mouseGrabberItem() || ItemTakesMouseAt(event->position(), event->button()))) {
-        QGraphicsView::mousePressEvent(event);
+void ctlOrvelScreen::OnBackgroundMouse(const SurfaceMouse& mouse) {
+    const double x = mouse.at.x(), y = mouse.at.y();
+    if (m_nodeDragHandle >= 0) {
+        // A handle drag: the hidden handle's moves and release come here.
+        if (mouse.kind == SurfaceMouse::Move) HandleMouseMove(m_nodeDragHandle, mouse.at);
+        if (mouse.kind == SurfaceMouse::Up && !mouse.buttonsHeld) {
+            m_nodeDragHandle = -1;
+            m_background->ungrabMouse();
+            if (m_editState == 3) EndNodeResize();
+        }
         return;
     }
-    m_surfaceHasMouse = true;
-    const QPointF at = TwipsAt(event->position());
-    SurfaceMouseDown(MouseButtonCode(event->button()), ShiftCode(event->modifiers()), at.x(), at.y());
-}
-
-void ctlOrvelScreen::mouseDoubleClickEvent(QMouseEvent* event) {
-    // A second click is a press like the first.
-    mousePressEvent(event);
-}
-
-void ctlOrvelScreen::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF at = TwipsAt(event->position());
-    if (m_surfaceHasMouse) {
-        SurfaceMouseMove(MouseButtonsCode(event->buttons()), ShiftCode(event->modifiers()), at.x(), at.y());
-        return;
+    switch (mouse.kind) {
+        case SurfaceMouse::Down: SurfaceMouseDown(mouse.button, mouse.shift, x, y); break;
+        case SurfaceMouse::Move: SurfaceMouseMove(mouse.button, mouse.shift, x, y); break;
+        case SurfaceMouse::Up: SurfaceMouseUp(mouse.button, mouse.shift, x, y); break;
     }
-    const bool onItem = scene()->mouseGrabberItem() || ItemTakesMouseAt(event->position(), Qt::NoButton);
-    QGraphicsView::mouseMoveEvent(event);
-    if (!onItem) SurfaceMouseMove(MouseButtonsCode(event->buttons()), ShiftCode(event->modifiers()), at.x(), at.y());
-}
-
-void ctlOrvelScreen::mouseReleaseEvent(QMouseEvent* event) {
-    if (!m_surfaceHasMouse) {
-        QGraphicsView::mouseReleaseEvent(event);
-        return;
-    }
-    if (event->buttons() == Qt::NoButton) m_surfaceHasMouse = false;
-    const QPointF at = TwipsAt(event->position());
-    SurfaceMouseUp(MouseButtonCode(event->button()), ShiftCode(event->modifiers()), at.x(), at.y());
 }
 
 // --- drawing a new object -------------------------------------------------------------

@@ -85,6 +85,7 @@ bool ctlOrvelScreen::FindObject(int objType, const QString& name, int& index, ct
                 index = bearer->iIndex;
             }
         }
+        if (object == nullptr && (object = WalkKind(objType, name)) != nullptr) index = object->iIndex;
     }
     if (object == nullptr) AddLogLine(QStringLiteral("Couldn't find requested object: ") + name);
     return object != nullptr;
@@ -105,6 +106,22 @@ ctlKiroObject* ctlOrvelScreen::FirstBearer(const QString& name, std::span<const 
             if (IsLiveAt(kind, bearer) && (first == nullptr || bearer->iIndex < first->iIndex)) first = bearer;
         }
         if (first) return first;
+    }
+    for (int kind : kindOrder) {
+        if (ctlKiroObject* found = WalkKind(kind, name)) return found;
+    }
+    return nullptr;
+}
+
+ctlKiroObject* ctlOrvelScreen::WalkKind(int objType, const QString& name) const {
+    // Names change through the surface, which files them again; should one
+    // have changed behind its back, a miss finds it here and files it anew.
+    for (int i = 1; i <= Count(objType); ++i) {
+        ctlKiroObject* object = Store(objType)[i];
+        if (object->KiroName() == name) {
+            m_names.Sync(object);
+            return object;
+        }
     }
     return nullptr;
 }

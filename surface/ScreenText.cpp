@@ -13,12 +13,7 @@ QString DefineLine(const QString& name, long long id) {
 
 void ctlOrvelScreen::DistributeObjectIds() {
     int counter = 0;
-    auto number = [&](ctlKiroObject* object) {
-        // Every object passes here after each creation and deletion: its
-        // name is filed again should it have changed on the way.
-        m_names.Sync(object);
-        object->SetKiroObjectID(counter++);
-    };
+    auto number = [&](ctlKiroObject* object) { object->SetKiroObjectID(counter++); };
     for (int i = 1; i <= NumForms(); ++i) number(Store(ObjType::Form)[i]);
     for (int i = 1; i <= NumTables(); ++i) {
         ctlKiroObject* table = Store(ObjType::Table)[i];

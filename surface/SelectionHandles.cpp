@@ -8,10 +8,9 @@
 #include <utility>
 
 #include "objects/common/ctlKiroObject.h"
+#include "surface/Stacking.h"
 
 namespace {
-
-constexpr qreal kLineHandleZ = 1e12;
 
 class HandleItem : public QGraphicsRectItem {
 public:
@@ -24,6 +23,7 @@ public:
         setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
         setAcceptHoverEvents(true);
         setVisible(false);
+        setZValue(stacking::kHandles);
     }
 
 protected:
@@ -57,10 +57,6 @@ SelectionHandles::SelectionHandles(QGraphicsScene* scene, std::function<void(con
         m_items[i] = new HandleItem(i, onMouse);
         scene->addItem(m_items[i]);
     }
-    // The line handles keep one place in the stacking order, above every
-    // object, so that a line's own window never covers its ends.
-    m_items[NodeHandle::Line1]->setZValue(kLineHandleZ);
-    m_items[NodeHandle::Line2]->setZValue(kLineHandleZ);
 }
 
 void SelectionHandles::PlaceBox(double left, double top, double width, double height) {
@@ -88,10 +84,7 @@ void SelectionHandles::PlaceLine(double left, double top, double width, double h
     }
 }
 
-void SelectionHandles::Show(bool visible, bool lineNodes, const std::function<qreal()>& nextTopZ) {
-    if (visible && !lineNodes) {
-        for (int i = NodeHandle::FirstBox; i <= NodeHandle::LastBox; ++i) m_items[i]->setZValue(nextTopZ());
-    }
+void SelectionHandles::Show(bool visible, bool lineNodes) {
     if (lineNodes) {
         m_items[NodeHandle::Line1]->setVisible(visible);
         m_items[NodeHandle::Line2]->setVisible(visible);

@@ -40,9 +40,8 @@ public:
     void PlaceBox(double left, double top, double width, double height);
     // Moves the two line handles onto the ends of a line in that box.
     void PlaceLine(double left, double top, double width, double height, bool rising);
-    // Shows or hides one set; the other set is always hidden. Showing the box
-    // handles brings them to the front (nextTopZ gives the stacking value).
-    void Show(bool visible, bool lineNodes, const std::function<qreal()>& nextTopZ);
+    // Shows or hides one set; the other set is always hidden.
+    void Show(bool visible, bool lineNodes);
 
     QPointF Position(int handle) const;
     bool IsVisible(int handle) const;

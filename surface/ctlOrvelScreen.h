@@ -30,6 +30,8 @@ class QGraphicsScene;
 class ctlKiroObject;
 class ctlEditorLine;
 class RubberBand;
+class ScreenBackground;
+struct SurfaceMouse;
 class SelectionHandles;
 struct HandleMouse;
 
@@ -183,10 +185,6 @@ signals:
 
 protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // --- store ------------------------------------------------------------------
@@ -208,15 +206,14 @@ private:
     bool FindObject(int objType, const QString& name, int& index, ctlKiroObject*& object) const;
     ctlKiroObject* FindObject(int objType, const QString& name) const;
     ctlKiroObject* FirstBearer(const QString& name, std::span<const int> kindOrder) const;
+    // The first live element of the kind bearing name, by walking the kind.
+    ctlKiroObject* WalkKind(int objType, const QString& name) const;
     void RebuildMenuNames();
 
     // --- geometry -----------------------------------------------------------------
     int DevicePosition(double twips, int extent) const;  // clamped to 0..159
     int TwipsPosition(int pixels) const;
     void UpdatePixelScaling();
-    qreal NextTopZ();
-    qreal NextBottomZ();
-    void BringToFront(QGraphicsItem* item);
     void ShowNodes(bool visible, bool lineNodes);
     void DrawRubberBand(bool show, int x1, int y1, int x2, int y2, bool line);
     void PlaceFixedSize(ctlKiroObject* object);
@@ -227,13 +224,12 @@ private:
     void SurfaceMouseMove(int button, int shift, double x, double y);
     void SurfaceMouseUp(int button, int shift, double x, double y);
     void SnapBandCorner(double x, double y);
-    bool ItemTakesMouseAt(const QPointF& viewPos, Qt::MouseButton button) const;
-    QPointF TwipsAt(const QPointF& viewPos) const;
+    void OnBackgroundMouse(const SurfaceMouse& mouse);
 
     // --- handles ---------------------------------------------------------------------
     void OnHandleMouse(const HandleMouse& mouse);
     void HandleMouseDown(int handle);
-    void HandleMouseMove(int handle, double x, double y);
+    void HandleMouseMove(int handle, QPointF scenePoint);
     void BeginNodeResize(int x1, int y1, int x2, int y2, ctlKiroObject* object);
     void EndNodeResize();
 
@@ -248,13 +244,14 @@ private:
 
     QGraphicsScene* m_scene = nullptr;
     std::array<QVector<ctlKiroObject*>, 16> m_store;
-    NameIndex m_names;
+    mutable NameIndex m_names;  // a look-up files again a name it finds changed
     bool m_menuNamesDirty = false;
     QVector<QPointer<ctlKiroObject>> m_retired;  // released, waiting for the event loop
     static constexpr qsizetype kRetiredPruneMinimum = 64;
     qsizetype m_retiredPruneAt = kRetiredPruneMinimum;
     std::unique_ptr<RubberBand> m_bands;
     std::unique_ptr<SelectionHandles> m_handles;
+    ScreenBackground* m_background = nullptr;  // owned by the scene
 
     int m_width = 0;
     int m_height = 0;
@@ -275,7 +272,7 @@ private:
     int m_gridSpacing = 1;
     int m_bandX1 = 0, m_bandY1 = 0, m_bandX2 = 0, m_bandY2 = 0;
     int m_dragOffsetX = 0, m_dragOffsetY = 0;
-    bool m_surfaceHasMouse = false;
-    qreal m_topZ = 0;
-    qreal m_bottomZ = 0;
+    // The handle whose drag is under way: the handles hide while it lasts, so
+    // the background keeps the mouse for it.
+    int m_nodeDragHandle = -1;
 };

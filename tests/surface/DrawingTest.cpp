@@ -55,7 +55,7 @@ TEST_F(Drawing, ADrawnObjectTakesTheSnappedBandIsEmbeddedAndNumbered) {
     EXPECT_EQ(Form(1)->KiroObjectID(), 0);
     EXPECT_EQ(string->KiroObjectID(), 1);
     EXPECT_TRUE(string->isVisible());
-    EXPECT_GT(string->zValue(), Form(1)->zValue());
+    EXPECT_EQ(screen.scene()->items(string->sceneBoundingRect().center()).first(), string);  // over its form
     EXPECT_EQ(screen.scene()->focusItem(), string);
     EXPECT_EQ(screen.SelectedObjectType(), ObjType::None);  // the main window selects on CreatedObject
 }
