@@ -33,7 +33,9 @@ ctlOrvelScreen::ctlOrvelScreen(QWidget* parent) : QGraphicsView(parent) {
     setTransformationAnchor(QGraphicsView::NoAnchor);
     setResizeAnchor(QGraphicsView::NoAnchor);
     setTransform(QTransform::fromScale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel));
+    // Moves without a button reach the background and the objects too.
     setMouseTracking(true);
+    viewport()->setMouseTracking(true);
     RegisterBuiltKinds();
     for (auto& kind : m_store) kind = {nullptr};
     m_background = new ScreenBackground([this](const SurfaceMouse& m) { OnBackgroundMouse(m); });

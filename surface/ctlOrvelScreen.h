@@ -239,7 +239,7 @@ private:
     bool DeleteAllEmbededObjectsFromForm(ctlKiroForm* form);
     void ForgetParentForm(const ctlKiroForm* form);
 
-    // --- creating ------------------------------------------------------------------
+    // --- dragging -------------------------------------------------------------------
     void DragStep(ctlKiroObject& object, double x, double y);
 
     QGraphicsScene* m_scene = nullptr;

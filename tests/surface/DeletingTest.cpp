@@ -40,16 +40,26 @@ TEST_F(Deleting, AFormGoesAfterItsObjectsFirstThenLastToSecond) {
 }
 
 TEST_F(Deleting, EmptyingAFormRemovesExactlyItsObjects) {
-    // Two forms; the second form's string bears the name of nothing in the first.
-    FormWithFourStrings();
-    screen.HideForm("FORM_1");
-    DrawForm();
-    Draw(ObjType::String, Near(30, 30), Near(40, 34));
-    screen.DeleteObject(ObjType::String, "STRING_2");
-    ASSERT_TRUE(screen.DeleteObject(ObjType::Form, "FORM_1"));
-    EXPECT_EQ(Names(ObjType::String), QStringList({"", "STRING_5"}));
-    EXPECT_EQ(Names(ObjType::Form), QStringList({"", "FORM_2"}));
-    EXPECT_EQ(Object(ObjType::String, 1)->ParentForm, Form(1));
+    // Two strings of one name, the first in form B, the second in form A.
+    screen.StartLoading();
+    ASSERT_TRUE(screen.CreateObjectFromText(ObjType::Form, FormValues("A")));
+    ASSERT_TRUE(screen.CreateObjectFromText(ObjType::Form, FormValues("B")));
+    ASSERT_TRUE(screen.CreateObjectFromText(ObjType::String, StringValues("SAME", 10, 10)));
+    ASSERT_TRUE(screen.CreateObjectFromText(ObjType::String, StringValues("SAME", 10, 30)));
+    ASSERT_TRUE(screen.EmbedObjectInForm("B", ObjType::String, "SAME"));
+    ctlKiroObject* ofA = Object(ObjType::String, 2);
+    ASSERT_TRUE(Form(1)->EmbedObject(ObjType::String, "SAME", ofA));
+    ofA->ParentForm = Form(1);
+    screen.StopLoading();
+    ctlKiroObject* ofB = Object(ObjType::String, 1);
+
+    ASSERT_TRUE(screen.DeleteObject(ObjType::Form, "A"));
+    EXPECT_EQ(screen.NumStrings(), 1);
+    EXPECT_EQ(Object(ObjType::String, 1), ofB);
+    EXPECT_EQ(ofB->ParentForm, Form(1));
+    QStringList embedded;
+    ASSERT_TRUE(screen.GetEmbeddedObjectNamesFromForm("B", embedded));
+    EXPECT_EQ(embedded, QStringList({"", "SAME"}));
 }
 
 TEST_F(Deleting, TheLastObjectOfAKindMovesIntoTheFreedSlot) {
