@@ -103,7 +103,7 @@ TEST_F(OnTheSurface, LineEndsEditedInTheGridAreSetInOrderByTheSurface) {
 
 // Disabled until the surface keeps the mouse of a handle it hides while the
 // drag that the handle began goes on.
-TEST_F(OnTheSurface, DISABLED_DraggingTheRightEndOfARisingLineBelowTheOtherMakesItFall) {
+TEST_F(OnTheSurface, DraggingTheRightEndOfARisingLineBelowTheOtherMakesItFall) {
     Draw(ObjType::Line, Near(8, 26), Near(26, 8));
     ctlKiroLine* line = Line(1);
     ASSERT_TRUE(line->PositiveSlope());
