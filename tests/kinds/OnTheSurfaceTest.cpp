@@ -101,8 +101,8 @@ TEST_F(OnTheSurface, LineEndsEditedInTheGridAreSetInOrderByTheSurface) {
     EXPECT_TRUE(line->DrawnAsBar());
 }
 
-// Disabled until the surface keeps the mouse of a handle it hides while the
-// drag that the handle began goes on.
+// The handle that begins the drag is hidden while it goes on; the drag must
+// still receive the moves and the release.
 TEST_F(OnTheSurface, DraggingTheRightEndOfARisingLineBelowTheOtherMakesItFall) {
     Draw(ObjType::Line, Near(8, 26), Near(26, 8));
     ctlKiroLine* line = Line(1);
