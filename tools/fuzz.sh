@@ -25,6 +25,7 @@ find tests/data -type f -name '*.txt' -exec cp -t build-fuzz/corpus {} +
 
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 exec build-fuzz/fuzz/fuzz_loader build-fuzz/corpus \
   -dict=fuzz/loader.dict -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
   -artifact_prefix=build-fuzz/findings/ -print_final_stats=1 "$@"
