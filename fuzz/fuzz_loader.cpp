@@ -59,8 +59,11 @@ QByteArray Save() {
     return file.readAll();
 }
 
+// Clears the design and handles what the event loop would have handled
+// meanwhile, so that nothing piles up from one input to the next.
 void Clear() {
     harness->screen.ClearScreen();
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
