@@ -199,6 +199,22 @@ TEST_F(CreateAndEmbed, IdsAreGivenAfresh) {
     EXPECT_EQ(id, 2);  // after the form and its menu
 }
 
+// A value the loader cannot use fails the load without a message of its own
+// (the main window then shows 5010 and clears the surface).
+TEST_F(CreateAndEmbed, ValuesThatCannotBeUsedFailTheLoad) {
+    const QStringList form = FormBlock("FORM_1", 0);
+    const QList<QByteArray> files = {
+        DesignFile({form, StringBlock("STRING_1", 1).mid(0, 12)}),            // cut off by the end of the file
+        DesignFile({form, StringBlock("STRING_1", 1).replaceInStrings("ID=1", "ID=1e6")}),   // beyond 16 bits
+        DesignFile({form, StringBlock("STRING_1", 1).replaceInStrings("ID=1", "ID=-4")}),    // no id below 0
+        DesignFile({form, StringBlock("STRING_1", 1).replaceInStrings("X=10", "X=ten")}),    // no number
+    };
+    for (const QByteArray& file : files) {
+        EXPECT_FALSE(Open(file));
+        EXPECT_EQ(TakeShown(), QStringList());
+    }
+}
+
 TEST_F(CreateAndEmbed, AFileThatCannotBeReadFailsQuietly) {
     EXPECT_FALSE(OpenFile(Path("missing.txt")));
     EXPECT_FALSE(OpenFile(m_folder.path()));
