@@ -124,6 +124,20 @@ TEST_F(RoundTrip, TheToolWritesWhatItRead) {
     EXPECT_TRUE(SameLines(Read(Path("out.h")), header));
 }
 
+// A line whose ends lie one pixel apart across is drawn as a bar with its end
+// points made level, but keeps the box of one pixel it had; the file says so,
+// and the points read back give a box of none. Disabled until the line keeps
+// its box and its points in step.
+TEST_F(RoundTrip, DISABLED_ALineOnePixelAcrossComesBackTheSame) {
+    screen.StartLoading();
+    AddForm("FORM_1", {0, 0, 160, 160}, "NORMAL", "", "", 4);
+    AddLine("FORM_1", "LINE_1", 10, 139, 150, 140, 1, "LINE_STYLE_0");
+    screen.StopLoading();
+    const QByteArray saved1 = Save();
+    ASSERT_TRUE(Open(saved1));
+    EXPECT_TRUE(SameLines(Save(), saved1));
+}
+
 TEST_F(RoundTrip, EmptyDesign) {
     QByteArray header1;
     const QByteArray saved1 = Save(&header1);
