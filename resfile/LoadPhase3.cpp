@@ -53,18 +53,12 @@ private:
         }
     }
 
-    // A menu is added once: listed again (by the same form or another) it
-    // would give the design two menus of one name, which no design may hold.
     void AddMenu(const QString& formName, int id) {
         const int index = m_firstMenuWithId.value(id, 0);
         if (index == 0) return;
         const QVariantList values = MenuValues(m_blocks.lists.menus.at(index));
-        if (m_menusAdded.contains(index) ||
-            !Attempt([&] { return m_screen.CreateNewMenuInForm(values, formName); })) {
+        if (!Attempt([&] { return m_screen.CreateNewMenuInForm(values, formName); }))
             plat::MsgBox(QStringLiteral("Could not create menu"), kLoadError);
-            return;
-        }
-        m_menusAdded.insert(index);
     }
 
     // The focused object, written as an id, comes back when it names an
@@ -88,7 +82,6 @@ private:
     const LoadedBlocks& m_blocks;
     CellDirectory m_cells;
     QHash<int, int> m_firstMenuWithId;  // menu ID -> index in the list
-    QSet<int> m_menusAdded;             // indexes of the menus some form took
     QHash<QString, ctlKiroForm*> m_forms;  // the live forms by name
 };
 

@@ -126,16 +126,20 @@ TEST_F(CreateAndEmbed, FormsTakeWhatTheyList) {
              EXPECT_EQ(t.Embedded(2), QStringList());
              EXPECT_EQ(t.ParentOf(ObjType::String, 1), "FORM_1");
          }},
-        // Added twice it would give the design two menus of one name.
-        {"a menu listed by two forms goes to the first",
-         {FormBlock("FORM_1", 0, {"2"}, {"MENU"}), FormBlock("FORM_2", 1, {"2", "2"}, {"MENU", "MENU"}),
+        {"a menu listed by two forms is added to each",
+         {FormBlock("FORM_1", 0, {"2"}, {"MENU"}), FormBlock("FORM_2", 1, {"2"}, {"MENU"}),
           MenuBlock("MENU_1", 2, {"Open"})},
          true,
-         {"[Load Error] Could not create menu", "[Load Error] Could not create menu"},
+         {},
          [](CreateAndEmbed& t) {
              EXPECT_EQ(t.Menus(1), QStringList({"MENU_1"}));
-             EXPECT_EQ(t.Menus(2), QStringList());
+             EXPECT_EQ(t.Menus(2), QStringList({"MENU_1"}));
          }},
+        {"a menu listed twice by one form is added twice",
+         {FormBlock("FORM_1", 0, {"1", "1"}, {"MENU", "MENU"}), MenuBlock("MENU_1", 1, {"Open"})},
+         true,
+         {},
+         [](CreateAndEmbed& t) { EXPECT_EQ(t.Menus(1), QStringList({"MENU_1", "MENU_1"})); }},
         {"menus and objects enter the form in the order of its pairs",
          {FormBlock("FORM_1", 0, {"3", "1", "2"}, {"MENU", "STRING", "MENU"}), s1, MenuBlock("MENU_B", 2),
           MenuBlock("MENU_A", 3, {"x"})},
