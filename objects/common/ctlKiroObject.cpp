@@ -301,7 +301,10 @@ bool ctlKiroObject::ApplyResFrame(const QVariantList& vResText, const QString& e
     }
     SetKiroBoundsX(*x);
     SetKiroBoundsY(*y);
-    SetPCSize(m_scale * static_cast<double>(*w), m_scale * static_cast<double>(*h));
+    // Two changes of the window, each laid out on its own, so a size out of
+    // range is refused once for each.
+    SetPCWidth(m_scale * static_cast<double>(*w));
+    SetPCHeight(m_scale * static_cast<double>(*h));
     return true;
 }
 

@@ -169,9 +169,9 @@ protected:
     // 1) and of the whole array; then name, bounds and PC size.
     static bool IsGroup(const QVariant& value, int upperBound);
     static bool HasResFrame(const QVariantList& vResText, int upperBound);
-    // Sets the name and the bounds through their setters and the PC size
-    // from the device size. False (after the "Error" message titled
-    // errorTitle) when a value does not convert.
+    // Sets the name and the bounds through their setters, then the PC width
+    // and then the PC height from the device size (two resizes). False (after
+    // the "Error" message titled errorTitle) when a value does not convert.
     bool ApplyResFrame(const QVariantList& vResText, const QString& errorTitle);
     static std::optional<long long> ResNumber(const QVariant& value);
     static void ShowResError(const QString& errorTitle);

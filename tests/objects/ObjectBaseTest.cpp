@@ -176,6 +176,13 @@ TEST_F(ObjectBase, ResourceFrameSetsNameBoundsAndSizeButNotTheId) {
     EXPECT_DOUBLE_EQ(probe.PCHeight(), probe.Scale() * 12);
     EXPECT_EQ(holder.Kinds(), QStringList({"Moved", "Resized"}));
 
+    // The width and then the height change the window, each a resize of its
+    // own: a width out of range is refused at both and the old one stays.
+    ClearMessages();
+    ASSERT_TRUE(probe.SetFromResText({QVariantList{QStringLiteral("STRING_9"), 44}, QVariantList{5, 6, 161, 12}}));
+    EXPECT_EQ(Messages(), QStringList({"Invalid value", "Invalid value"}));
+    EXPECT_EQ(probe.KiroWidth(), 30);
+
     ClearMessages();
     EXPECT_FALSE(probe.SetFromResText({QVariantList{QStringLiteral("STRING_8"), 1}, QVariantList{"x", 6, 30, 12}}));
     EXPECT_EQ(Messages(), QStringList{"Error"});
