@@ -162,15 +162,11 @@ void ctlKiroBitmap::ClearPicture(int index) {
 
 bool ctlKiroBitmap::OtherPictureSize(int index, int& width, int& height) const {
     const Picture& other = m_pic[1 - index];
-    if (other.file.isEmpty()) return false;
-    if (!other.image.isNull()) {
-        width = other.pixelWidth;
-        height = other.pixelHeight;
-    } else {
-        // A picture kept by name whose file is missing: the size it was saved with.
-        width = KiroWidth();
-        height = KiroHeight();
-    }
+    // A picture kept by name whose file is missing has no size to compare
+    // with, so it holds the new one to nothing.
+    if (other.file.isEmpty() || other.image.isNull()) return false;
+    width = other.pixelWidth;
+    height = other.pixelHeight;
     return true;
 }
 

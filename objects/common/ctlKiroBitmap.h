@@ -107,7 +107,9 @@ private:
     void SetBitmapFile(int index, const QString& file);
     bool LoadBitmapPicture(int index, const QString& file);
     void ClearPicture(int index);
-    // The size the other picture holds the object to, when it is set.
+    // The size of the other picture, when one is loaded: the new picture
+    // must be the same size (the pictures themselves are compared, not the
+    // object's size, which the holder may have narrowed at a screen edge).
     bool OtherPictureSize(int index, int& width, int& height) const;
     void SetDepth(int index, int depth);
     void SetPictureX(int index, long long x);

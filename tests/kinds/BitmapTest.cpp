@@ -320,6 +320,21 @@ TEST_F(BitmapTest, AnOpenedBitmapKeepsAMissingPictureByNameAndWritesItBack) {
     ExpectBlockMatchesFile(lines, QStringLiteral("bitmap_pictures.txt"));
 }
 
+// Picture 1 kept by name without a file has no size to hold picture 2 to.
+TEST_F(BitmapTest, AnOpenedPictureIsTakenBesideAMissingOneOfAnySize) {
+    const QVariantList values =
+        ResValues("LOGO", 10, 10, 33, 33,
+                  {"BITMAP_STYLE_0", QVariantList{0, 0, 10, 10, "gone.bmp"}, QVariantList{0, 0, 10, 10, Bmp(20, 20)},
+                   QVariantList{"TRUE", "TRUE", "TRUE"}, 4, 4});
+    ASSERT_TRUE(bitmap->SetFromResText(values));
+    EXPECT_EQ(Messages(), QStringList{kNotFound});
+    EXPECT_EQ(bitmap->KiroBitmap1File(), "gone.bmp");
+    EXPECT_EQ(bitmap->KiroBitmap2File(), "pic20x20.bmp");
+    EXPECT_TRUE(bitmap->HasPicture(2));
+    EXPECT_EQ(bitmap->KiroWidth(), 20);
+    EXPECT_EQ(bitmap->KiroHeight(), 20);
+}
+
 TEST_F(BitmapTest, AnAbsentPictureGroupClearsThePictureAndKeepsItsDepth) {
     bitmap->SetKiroBitmap1File(Bmp(8, 8));
     const QVariantList values = ResValues("B", 0, 0, 8, 8,
