@@ -21,6 +21,11 @@ constexpr int kMessageNotShortPath = 5013;
 constexpr double kHimetricPerDevicePixel = 26.5;
 const QColor kFormBackColor(0xDE, 0xFC, 0xD1);
 
+// The resource file carries the picture's name alone, on a single-byte line.
+bool IsWritableBitmapPath(const QString& path) {
+    return res::IsWritableValue(GetPathPart(path, 4)) && res::IsWritableLine(path);
+}
+
 }  // namespace
 
 ctlKiroForm::ctlKiroForm(QGraphicsItem* parent) : ctlKiroObject(parent) {
@@ -121,7 +126,7 @@ void ctlKiroForm::SetKiroBitmapFile(const QString& path) {
         update();
         return;
     }
-    if (!res::IsWritableValue(GetPathPart(path, 4)) || !res::IsWritableLine(path)) {
+    if (!IsWritableBitmapPath(path)) {
         ShowInvalidValue(QStringLiteral("KiroBitmapFile"));
         return;
     }
@@ -152,10 +157,12 @@ bool ctlKiroForm::LoadFormBitmap(const QString& path) {
     return true;
 }
 
-// The bitmap named in a resource file. The placeholder written for "no
-// bitmap" means none unless such a file really exists; any other name is
-// kept even when it cannot be shown, so that saving the design writes it
-// again instead of losing it.
+// The bitmap named in a resource file goes through the setter, with its
+// checks and messages. The placeholder written for "no bitmap" means none
+// unless such a file really exists. A file that is missing keeps its name
+// (after "Bitmap not found"), so that saving the design writes it again
+// instead of losing it; a name the setter refuses for any other reason (not
+// its own 8.3 form, not a picture) leaves the form as it was.
 void ctlKiroForm::ApplyBitmapFileFromFile(const QString& file) {
     const bool exists = !file.isEmpty() && QFileInfo::exists(plat::ResolveInWorkingFolder(file));
     if (file == PlaceholderBitmapFile() && !exists) {
@@ -163,7 +170,7 @@ void ctlKiroForm::ApplyBitmapFileFromFile(const QString& file) {
         return;
     }
     SetKiroBitmapFile(file);
-    if (m_bitmapFile != file) {
+    if (!exists && !file.isEmpty() && IsWritableBitmapPath(file) && m_bitmapFile != file) {
         m_bitmapFile = file;
         m_picture = QImage();
         update();

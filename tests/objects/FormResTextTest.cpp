@@ -3,6 +3,8 @@
 
 #include <QFile>
 
+#include "platform/StringTable.h"
+
 using objtest::NewForm;
 using objtest::ProbeObject;
 
@@ -216,6 +218,25 @@ TEST_F(FormResText, BitmapNamesFromTheFileResolveInTheWorkingFolder) {
         EXPECT_EQ(found->KiroBitmapFile(), name);
         EXPECT_FALSE(found->FormBitmapPicture().isNull()) << name;
         EXPECT_TRUE(Messages().isEmpty());
+    }
+
+    // A file that is there but refused (a name longer than 8.3, or no
+    // picture) leaves the form without a bitmap, so the placeholder is written.
+    objtest::WriteBmp(dir->path(), "longfilename.bmp");
+    QFile junk(dir->filePath("junk.bmp"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture");
+    junk.close();
+    struct Refused {
+        const char* file;
+        QStringList messages;
+    };
+    for (const Refused& c : {Refused{"longfilename.bmp", {plat::LoadResString(5013)}}, Refused{"junk.bmp", {}}}) {
+        auto refused = load(c.file);
+        EXPECT_EQ(Messages(), c.messages) << c.file;
+        EXPECT_TRUE(refused->KiroBitmapFile().isEmpty()) << c.file;
+        refused->ReturnResourceFileText(lines);
+        EXPECT_EQ(BitmapGroup(lines).last(), "(P)FORM_BITMAP.FILE=Q_FOUR_BIT,FORM.BMP") << c.file;
     }
 }
 
