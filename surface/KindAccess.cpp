@@ -20,6 +20,10 @@ void SetLineEndsFromBox(ctlKiroObject* line) {
     if (auto* l = qobject_cast<ctlKiroLine*>(line)) l->SetEndPointsFromBox();
 }
 
+void SetLineEnds(ctlKiroObject* line, int startX, int startY, int endX, int endY) {
+    if (auto* l = qobject_cast<ctlKiroLine*>(line)) l->SetEndPoints(startX, startY, endX, endY);
+}
+
 void DistributeEmbeddedObjectIDs(ctlKiroObject*, int&) {}
 bool GetTableObjectText(ctlKiroObject*, QVector<QStringList>& objectsText) {
     objectsText = {QStringList()};

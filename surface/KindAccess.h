@@ -18,6 +18,8 @@ bool LinePositiveSlope(const ctlKiroObject* line);
 void SetLinePositiveSlope(ctlKiroObject* line, bool positive);
 // The ends from the box and the slope (clamped, collapsed when thin).
 void SetLineEndsFromBox(ctlKiroObject* line);
+// The ends as given (clamped, collapsed when thin).
+void SetLineEnds(ctlKiroObject* line, int startX, int startY, int endX, int endY);
 
 // --- tables ------------------------------------------------------------------
 // Gives the objects in the table's cells the next ids, row by row.

@@ -125,8 +125,18 @@ void ctlOrvelScreen::LineResized(ctlKiroObject& object, int16_t& startX, int16_t
         kind_access::SetLinePositiveSlope(&object, *rising);
         m_bands->Line().SetPositiveSlope(*rising);
     }
+    const bool slope = kind_access::LinePositiveSlope(&object);
     ResizeObject(code, object.KiroName(), TwipsPosition(startX), TwipsPosition(startY), TwipsPosition(endX),
                  TwipsPosition(endY));
+    if (m_editState == 5) {
+        // A line read from a file gets the box of its two points, and the
+        // points themselves in order, the start being the left end. An
+        // upright line keeps its ends in the order written (the slope that
+        // the line band last showed plays no part), so that a file the
+        // editor wrote reads back as written.
+        kind_access::SetLinePositiveSlope(&object, slope);
+        kind_access::SetLineEnds(&object, startX, startY, endX, endY);
+    }
     PlaceNodes(&object, true);
 }
 

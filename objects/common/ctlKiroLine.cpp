@@ -134,6 +134,18 @@ void ctlKiroLine::SetEndPointsFromBox() {
         m_startY = ClampPoint(top);
         m_endY = ClampPoint(top + KiroHeight());
     }
+    CollapseThinEnds();
+}
+
+void ctlKiroLine::SetEndPoints(int startX, int startY, int endX, int endY) {
+    m_startX = ClampPoint(startX);
+    m_startY = ClampPoint(startY);
+    m_endX = ClampPoint(endX);
+    m_endY = ClampPoint(endY);
+    CollapseThinEnds();
+}
+
+void ctlKiroLine::CollapseThinEnds() {
     if (PCHeight() < kThinTwips) m_endY = m_startY;
     if (PCWidth() < kThinTwips) m_endX = m_startX;
 }

@@ -21,7 +21,8 @@
 //   endX (written back); when the x differ, RisesBetween() of the points sets
 //   PositiveSlope on the line and on the band; a vertical line keeps both
 //   flags. Then ResizeObject with the corners at 200 + scale * coordinate and
-//   the two line handles at LeftEnd() and RightEnd().
+//   the two line handles at LeftEnd() and RightEnd(). While loading, the
+//   points as put in order (SetEndPoints()), with the slope they were given.
 // The line never raises Moved; its position reaches the holder only through
 // LineResized.
 
@@ -78,6 +79,8 @@ public:
     // collapsed to a horizontal (vertical) line when the PC height (width)
     // is under 40 twips.
     void SetEndPointsFromBox();
+    // The end points as given, each clamped to 0..159, collapsed as above.
+    void SetEndPoints(int startX, int startY, int endX, int endY);
     // Whether the segment from (x1, y1) to (x2, y2) rises to the right on the
     // screen (y grows downward); nothing for a vertical segment.
     static std::optional<bool> RisesBetween(double x1, double y1, double x2, double y2);
@@ -101,6 +104,8 @@ protected:
 
 private:
     void RaiseLineResized();
+    // A box under 40 twips high (wide) makes the line level (upright).
+    void CollapseThinEnds();
     bool SetPoint(int& member, long long value, int largestTaken, const QString& name);
     void RefusePlace(const QString& what) const;
     bool ApplyResValues(const QVariantList& vResText);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SurfaceFixture.h"
+#include "objects/common/ctlKiroLine.h"
 
 using namespace surface_test;
 
@@ -103,6 +104,40 @@ TEST_F(Loading, EmbeddingRefusesFormsStrangersAndTheAlreadyEmbedded) {
     EXPECT_FALSE(screen.CreateNewMenuInForm({"EDIT", QStringList{""}}, "NOWHERE"));
     EXPECT_EQ(screen.NumMenus(), 1);
     EXPECT_FALSE(screen.CreateObjectInTable(1, 1, "TABLE_1", ObjType::String, StringValues("CELL", 1, 1)));
+}
+
+// A line read from a file takes the box of its two points and the points in
+// order, the start being the left end; an upright line keeps the end it was
+// written with on top, whatever the line band last showed.
+TEST_F(Loading, ALoadedLineTakesTheBoxOfItsPointsInOrder) {
+    struct Case {
+        QVector<int> given;   // start x, start y, end x, end y
+        QVector<int> ends;    // after loading
+        QVector<int> bounds;  // x, y, width, height
+        bool rising;
+    };
+    const Case cases[] = {
+        {{90, 20, 10, 80}, {10, 80, 90, 20}, {10, 20, 80, 60}, true},
+        {{10, 20, 90, 80}, {10, 20, 90, 80}, {10, 20, 80, 60}, false},
+        {{30, 20, 30, 90}, {30, 20, 30, 90}, {30, 20, 0, 70}, true},
+        {{40, 90, 40, 20}, {40, 90, 40, 20}, {40, 20, 0, 70}, true},
+        {{120, 50, 20, 50}, {20, 50, 120, 50}, {20, 50, 100, 0}, false},
+    };
+    screen.StartLoading();
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("L%1").arg(++n);
+        const QVariantList values = {QVariantList{name, 0}, QVariantList{c.given[0], c.given[1], 0, 0},
+                                     QStringLiteral("COLOR_BLACK"), QStringLiteral("LINE_STYLE_0"), 1,
+                                     c.given[2], c.given[3], QStringLiteral("TRUE")};
+        ASSERT_TRUE(screen.CreateObjectFromText(ObjType::Line, values)) << n;
+        const auto* line = static_cast<const ctlKiroLine*>(screen.ObjectAt(ObjType::Line, n));
+        EXPECT_EQ((QVector<int>{line->KiroStartX(), line->KiroStartY(), line->KiroEndX(), line->KiroEndY()}), c.ends)
+            << n;
+        EXPECT_EQ(Bounds(line), c.bounds) << n;
+        EXPECT_EQ(line->PositiveSlope(), c.rising) << n;
+    }
+    EXPECT_TRUE(Messages().isEmpty());
 }
 
 TEST_F(Loading, ClearScreenEmptiesTheDesignAndNamesStartAgain) {
