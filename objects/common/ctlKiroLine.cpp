@@ -5,6 +5,7 @@
 #include <QPainterPathStroker>
 #include <QPalette>
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 #include "app/defs/Captions.h"
@@ -253,8 +254,12 @@ bool ctlKiroLine::SetPropertyList(PropertyList& list) {
 bool ctlKiroLine::ReturnResourceFileText(QStringList& sResText) {
     sResText = NewStringArray();
     res::AppendFrameStart(sResText, QStringLiteral("LINE"), KiroName(), KiroObjectID(), QStringLiteral("LINE"));
-    // The bounds lines carry the start point; width and height are the box's.
-    res::AppendHeadB(sResText, KiroRelatedTableID(), m_startX, m_startY, KiroWidth(), KiroHeight());
+    // The bounds lines carry the start point. Width and height are those of
+    // the box between the two points written, which is the box a reload
+    // derives from them: where the points were clamped to the screen or made
+    // level or upright, the window's own box is a pixel larger.
+    res::AppendHeadB(sResText, KiroRelatedTableID(), m_startX, m_startY, std::abs(m_endX - m_startX),
+                     std::abs(m_endY - m_startY));
     const auto append = [&sResText](const QString& line) { AppendToStringArray(sResText, line); };
     append(res::GroupMarker(3));
     append(res::kHintColors);

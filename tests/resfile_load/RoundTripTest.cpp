@@ -125,15 +125,30 @@ TEST_F(RoundTrip, TheToolWritesWhatItRead) {
 }
 
 // A line whose ends lie one pixel apart across is drawn as a bar with its end
-// points made level, but keeps the box of one pixel it had; the file says so,
-// and the points read back give a box of none. Disabled until the line keeps
-// its box and its points in step.
-TEST_F(RoundTrip, DISABLED_ALineOnePixelAcrossComesBackTheSame) {
+// points made level; it is written with the box of its points, which is the
+// box reading them back gives.
+TEST_F(RoundTrip, ALineOnePixelAcrossComesBackTheSame) {
     screen.StartLoading();
     AddForm("FORM_1", {0, 0, 160, 160}, "NORMAL", "", "", 4);
     AddLine("FORM_1", "LINE_1", 10, 139, 150, 140, 1, "LINE_STYLE_0");
     screen.StopLoading();
     const QByteArray saved1 = Save();
+    ASSERT_TRUE(Open(saved1));
+    EXPECT_TRUE(SameLines(Save(), saved1));
+}
+
+// A handle drag to the screen's right and bottom edges gives the line a box
+// up to pixel 160, while its end point stops at 159.
+TEST_F(RoundTrip, ALineDraggedToTheScreensEdgesComesBackTheSame) {
+    screen.StartLoading();
+    AddForm("FORM_1", {0, 0, 160, 160}, "NORMAL", "", "", 4);
+    AddLine("FORM_1", "LINE_1", 10, 20, 50, 60, 1, "LINE_STYLE_0");
+    screen.StopLoading();
+    ASSERT_TRUE(screen.SelectObject(ObjType::Line, "LINE_1"));
+    const int start = 200 + qRound(screen.PixelScale() * 10), edge = screen.WidthTwips() - 200;
+    ASSERT_TRUE(screen.ResizeObject(ObjType::Line, "LINE_1", start, start, edge, edge));
+    const QByteArray saved1 = Save();
+    ASSERT_TRUE(saved1.contains("(SH)LINE_ENDPT_X=159"));
     ASSERT_TRUE(Open(saved1));
     EXPECT_TRUE(SameLines(Save(), saved1));
 }
