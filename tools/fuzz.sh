@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the resource file loader: builds fuzz/ with clang, libFuzzer,
 # AddressSanitizer and UndefinedBehaviorSanitizer (installing clang when it
-# is missing), then runs it seeded with every file under tests/data/.
+# is missing), then runs it seeded with the resource files under tests/data/.
 # Usage: tools/fuzz.sh [SECONDS] [extra libFuzzer options]   (default 600 s)
 # Findings are written to build-fuzz/findings/; the corpus grows in
 # build-fuzz/corpus/ and is kept between runs.
@@ -21,7 +21,14 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build-fuzz --target fuzz_loader -j "$(nproc)"
 
 mkdir -p build-fuzz/corpus build-fuzz/findings
-find tests/data -type f -name '*.txt' -exec cp -t build-fuzz/corpus {} +
+# Every resource file under tests/data/ seeds the corpus: the *.txt designs
+# and the recorded cases' input.res (their other files are not designs).
+seed=0
+while IFS= read -r -d '' file; do
+  cp "$file" "build-fuzz/corpus/seed-$seed"
+  seed=$((seed + 1))
+done < <(find tests/data -type f \( -name '*.txt' -o -name 'input.res' \) \
+  ! -path 'tests/data/cases/*/*.txt' -print0 | sort -z)
 
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
