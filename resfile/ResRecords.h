@@ -13,6 +13,19 @@
 #include <QVector>
 #include <cstdint>
 
+// The fields that every block with a related table id begins with: the
+// name and id lines, the type word, "(U)RELATED_TABLE_ID=" and the bounds.
+struct HeadBFields {
+    QString NAME;
+    int16_t ID = 0;
+    QString OBJECT_TYPE;
+    int32_t RELATED_TABLE_ID = 0;
+    int16_t X = 0;
+    int16_t Y = 0;
+    int16_t WIDTH = 0;
+    int16_t HEIGHT = 0;
+};
+
 // "#FORM" block.
 struct FormResRecord {
     QString NAME;
@@ -40,15 +53,7 @@ struct FormResRecord {
 };
 
 // "#STRING" block.
-struct StringResRecord {
-    QString NAME;
-    int16_t ID = 0;
-    QString OBJECT_TYPE;
-    int32_t RELATED_TABLE_ID = 0;
-    int16_t X = 0;
-    int16_t Y = 0;
-    int16_t WIDTH = 0;
-    int16_t HEIGHT = 0;
+struct StringResRecord : HeadBFields {
     QString STRING_STYLE;
     QString TEXT;
     QString FONT_COLOR;
@@ -59,15 +64,7 @@ struct StringResRecord {
 };
 
 // "#BITMAP" block.
-struct BitmapResRecord {
-    QString NAME;
-    int16_t ID = 0;
-    QString OBJECT_TYPE;
-    int32_t RELATED_TABLE_ID = 0;
-    int16_t X = 0;
-    int16_t Y = 0;
-    int16_t WIDTH = 0;
-    int16_t HEIGHT = 0;
+struct BitmapResRecord : HeadBFields {
     QString BITMAP_STYLE;
     int16_t BITMAP1_X = 0;
     int16_t BITMAP1_Y = 0;
@@ -87,17 +84,9 @@ struct BitmapResRecord {
 };
 
 // "#LINE" block. X and Y are the line's start point.
-struct LineResRecord {
-    QString NAME;
-    int16_t ID = 0;
-    QString OBJECT_TYPE;
-    int32_t RELATED_TABLE_ID = 0;
-    int16_t X = 0;
-    int16_t Y = 0;
+struct LineResRecord : HeadBFields {
     int16_t ENDPT_X = 0;
     int16_t ENDPT_Y = 0;
-    int16_t WIDTH = 0;
-    int16_t HEIGHT = 0;
     QString COLOR;
     QString LINE_STYLE;
     int32_t THICK = 0;
@@ -105,15 +94,7 @@ struct LineResRecord {
 };
 
 // The head that every "#CONTROL" block shares, groups 0 to 7.
-struct ControlResRecord {
-    QString NAME;
-    int16_t ID = 0;
-    QString OBJECT_TYPE;
-    int32_t RELATED_TABLE_ID = 0;
-    int16_t X = 0;
-    int16_t Y = 0;
-    int16_t WIDTH = 0;
-    int16_t HEIGHT = 0;
+struct ControlResRecord : HeadBFields {
     QString CONTROL_STYLE;  // tells the five kinds apart
     QString CONTROL_SUBTYPE;
     QString CONTROL_TEXT;
@@ -182,15 +163,7 @@ struct PopupTriggerResRecord {
 };
 
 // "#TEXTBOX" block.
-struct TextboxResRecord {
-    QString NAME;
-    int16_t ID = 0;
-    QString OBJECT_TYPE;
-    int32_t RELATED_TABLE_ID = 0;
-    int16_t X = 0;
-    int16_t Y = 0;
-    int16_t WIDTH = 0;
-    int16_t HEIGHT = 0;
+struct TextboxResRecord : HeadBFields {
     QString TEXT;
     QString STYLE;
     QString BACK_LINE;
@@ -212,15 +185,7 @@ struct TextboxResRecord {
 };
 
 // "#FIELD" block. The text keeps "/r" where the writer escaped a line break.
-struct FieldResRecord {
-    QString NAME;
-    int16_t ID = 0;
-    QString OBJECT_TYPE;
-    int32_t RELATED_TABLE_ID = 0;
-    int16_t X = 0;
-    int16_t Y = 0;
-    int16_t WIDTH = 0;
-    int16_t HEIGHT = 0;
+struct FieldResRecord : HeadBFields {
     QString TEXT;
     QString STYLE;
     QString BACK_LINE;
@@ -244,15 +209,7 @@ struct FieldResRecord {
 };
 
 // "#LIST" block.
-struct ListResRecord {
-    QString NAME;
-    int16_t ID = 0;
-    QString OBJECT_TYPE;
-    int32_t RELATED_TABLE_ID = 0;
-    int16_t X = 0;
-    int16_t Y = 0;
-    int16_t WIDTH = 0;
-    int16_t HEIGHT = 0;
+struct ListResRecord : HeadBFields {
     int16_t NUM_RELATED_LISTS = 0;
     QVector<int32_t> RELATED_LIST_IDS{0};  // ids at 1 to NUM_RELATED_LISTS
     int32_t TOTAL_NUM_ITEMS = 0;
@@ -288,15 +245,7 @@ struct MenuResRecord {
 
 // "#SCROLLBAR" block. ORIENTATION stands under "(B)SCROLLBAR_STYLE=" and
 // STYLE under "(B)SCROLLBAR_TYPE=".
-struct ScrollbarResRecord {
-    QString NAME;
-    int16_t ID = 0;
-    QString OBJECT_TYPE;
-    int32_t RELATED_TABLE_ID = 0;
-    int16_t X = 0;
-    int16_t Y = 0;
-    int16_t WIDTH = 0;
-    int16_t HEIGHT = 0;
+struct ScrollbarResRecord : HeadBFields {
     int16_t MAX = 0;
     int16_t MIN = 0;
     int16_t CURRENT_VALUE = 0;

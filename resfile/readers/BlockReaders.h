@@ -9,6 +9,9 @@
 #include "resfile/ResFormat.h"
 #include "resfile/ResRecords.h"
 
+// The block's first lines through head B into the fields every such record shares.
+bool ReadFrameAndHeadB(res::LineReader& reader, HeadBFields& fields);
+
 bool ReadFormResText(res::LineReader& reader, FormResRecord& record);
 bool ReadStringResText(res::LineReader& reader, StringResRecord& record);
 bool ReadBitmapResText(res::LineReader& reader, BitmapResRecord& record);

@@ -23,8 +23,7 @@ bool ReadOptionalPicture(LineReader& reader, const QString& group, int closingMa
 
 bool ReadBitmapResText(LineReader& reader, BitmapResRecord& record) {
     BitmapResRecord& r = record;
-    return ReadFrameStart(reader, r.NAME, r.ID, r.OBJECT_TYPE) &&
-           ReadHeadB(reader, r.RELATED_TABLE_ID, r.X, r.Y, r.WIDTH, r.HEIGHT) &&
+    return ReadFrameAndHeadB(reader, r) &&
            ReadExact(reader, GroupMarker(3)) && ReadKey(reader, QStringLiteral("(B)BITMAP_STYLE="), r.BITMAP_STYLE) &&
            ReadExact(reader, GroupMarker(4)) &&
            ReadOptionalPicture(reader, QStringLiteral("BITMAP1_BITMAP"), 5, r.BITMAP1_X, r.BITMAP1_Y,

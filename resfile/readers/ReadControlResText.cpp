@@ -37,8 +37,7 @@ bool Finish(LineReader& reader, const ControlResRecord& head, Record& record) {
 
 bool ReadControlResText(LineReader& reader, ControlResRecord& record) {
     ControlResRecord& r = record;
-    return ReadFrameStart(reader, r.NAME, r.ID, r.OBJECT_TYPE) &&
-           ReadHeadB(reader, r.RELATED_TABLE_ID, r.X, r.Y, r.WIDTH, r.HEIGHT) &&
+    return ReadFrameAndHeadB(reader, r) &&
            ReadExact(reader, GroupMarker(3)) && ReadKey(reader, QStringLiteral("(B)CONTROL_STYLE="), r.CONTROL_STYLE) &&
            ReadExact(reader, GroupMarker(4)) &&
            ReadKey(reader, QStringLiteral("(B)CONTROL_SUBTYPE="), r.CONTROL_SUBTYPE) &&

@@ -4,8 +4,7 @@ using namespace res;
 
 bool ReadLineResText(LineReader& reader, LineResRecord& record) {
     LineResRecord& r = record;
-    return ReadFrameStart(reader, r.NAME, r.ID, r.OBJECT_TYPE) &&
-           ReadHeadB(reader, r.RELATED_TABLE_ID, r.X, r.Y, r.WIDTH, r.HEIGHT) &&
+    return ReadFrameAndHeadB(reader, r) &&
            ReadExact(reader, GroupMarker(3)) && ReadKey(reader, QStringLiteral("(B)LINE_COLOR="), r.COLOR) &&
            ReadExact(reader, GroupMarker(4)) && ReadKey(reader, QStringLiteral("(B)LINE_STYLE="), r.LINE_STYLE) &&
            ReadExact(reader, GroupMarker(5)) && ReadKeyInt32(reader, QStringLiteral("(U)LINE_THICK="), r.THICK) &&

@@ -33,8 +33,7 @@ bool ReadPageSize(LineReader& reader, int16_t& value) {
 
 bool ReadScrollbarResText(LineReader& reader, ScrollbarResRecord& record) {
     ScrollbarResRecord& r = record;
-    return ReadFrameStart(reader, r.NAME, r.ID, r.OBJECT_TYPE) &&
-           ReadHeadB(reader, r.RELATED_TABLE_ID, r.X, r.Y, r.WIDTH, r.HEIGHT) &&
+    return ReadFrameAndHeadB(reader, r) &&
            ReadGroupInt16(reader, 3, QStringLiteral("(W)SCROLLBAR_MAX="), r.MAX) &&
            ReadGroupInt16(reader, 4, QStringLiteral("(W)SCROLLBAR_MIN="), r.MIN) &&
            ReadGroupInt16(reader, 5, QStringLiteral("(W)SCROLLBAR_CURRENT_VALUE="), r.CURRENT_VALUE) &&

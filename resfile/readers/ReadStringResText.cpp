@@ -4,8 +4,7 @@ using namespace res;
 
 bool ReadStringResText(LineReader& reader, StringResRecord& record) {
     StringResRecord& r = record;
-    return ReadFrameStart(reader, r.NAME, r.ID, r.OBJECT_TYPE) &&
-           ReadHeadB(reader, r.RELATED_TABLE_ID, r.X, r.Y, r.WIDTH, r.HEIGHT) &&
+    return ReadFrameAndHeadB(reader, r) &&
            ReadExact(reader, GroupMarker(3)) && ReadKey(reader, QStringLiteral("(B)STRING_STYLE="), r.STRING_STYLE) &&
            ReadExact(reader, GroupMarker(4)) && ReadKey(reader, QStringLiteral("(S)STRING_TEXT="), r.TEXT) &&
            ReadExact(reader, GroupMarker(5)) &&

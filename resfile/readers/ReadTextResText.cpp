@@ -30,8 +30,7 @@ bool ReadListSelection(LineReader& reader, int32_t& selected) {
 
 bool ReadTextboxResText(LineReader& reader, TextboxResRecord& record) {
     TextboxResRecord& r = record;
-    return ReadFrameStart(reader, r.NAME, r.ID, r.OBJECT_TYPE) &&
-           ReadHeadB(reader, r.RELATED_TABLE_ID, r.X, r.Y, r.WIDTH, r.HEIGHT) &&
+    return ReadFrameAndHeadB(reader, r) &&
            ReadGroupKey(reader, 3, QStringLiteral("(S)TEXTBOX_TEXT="), r.TEXT) &&
            ReadGroupKey(reader, 4, QStringLiteral("(B)TEXTBOX_STYLE="), r.STYLE) &&
            ReadGroupKey(reader, 5, QStringLiteral("(B)TEXTBOX_BACK_LINE="), r.BACK_LINE) &&
@@ -56,8 +55,7 @@ bool ReadTextboxResText(LineReader& reader, TextboxResRecord& record) {
 
 bool ReadFieldResText(LineReader& reader, FieldResRecord& record) {
     FieldResRecord& r = record;
-    return ReadFrameStart(reader, r.NAME, r.ID, r.OBJECT_TYPE) &&
-           ReadHeadB(reader, r.RELATED_TABLE_ID, r.X, r.Y, r.WIDTH, r.HEIGHT) &&
+    return ReadFrameAndHeadB(reader, r) &&
            ReadGroupKey(reader, 3, QStringLiteral("(S)FIELD_TEXT="), r.TEXT) &&
            ReadGroupKey(reader, 4, QStringLiteral("(B)FIELD_STYLE="), r.STYLE) &&
            ReadGroupKey(reader, 5, QStringLiteral("(B)FIELD_BACK_LINE="), r.BACK_LINE) &&
@@ -85,8 +83,7 @@ bool ReadListResText(LineReader& reader, ListResRecord& record) {
     ListResRecord& r = record;
     r.RELATED_LIST_IDS = QVector<int32_t>{0};
     r.ITEMS = QStringList{QString()};
-    if (!(ReadFrameStart(reader, r.NAME, r.ID, r.OBJECT_TYPE) &&
-          ReadHeadB(reader, r.RELATED_TABLE_ID, r.X, r.Y, r.WIDTH, r.HEIGHT) && ReadExact(reader, GroupMarker(3)) &&
+    if (!(ReadFrameAndHeadB(reader, r) && ReadExact(reader, GroupMarker(3)) &&
           ReadKeyInt16(reader, QStringLiteral("(U)LIST_NUM_RELATED_LIST_OBJECT="), r.NUM_RELATED_LISTS) &&
           ReadExact(reader, GroupMarker(4))))
         return false;
