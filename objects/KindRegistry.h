@@ -15,6 +15,9 @@ struct KindInfo {
     QString prefix;                                // "FORM_", "STRING_" ...
     std::function<ctlKiroObject*()> create;        // a new instance with the kind's first values
     std::function<void()> initChoiceLists;         // fills the kind's choice-list table
+    // Carries every design property of source into target, both of this kind
+    // (the kind's Copy...Properties routine); null for a kind without one yet.
+    std::function<bool(const ctlKiroObject& source, ctlKiroObject& target)> copyProperties;
 };
 
 // Registers every kind this build has; safe to call more than once.
