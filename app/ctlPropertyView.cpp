@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/TwipGeometry.h"
+#include "app/defs/TwipGeometry.h"
 #include "app/defs/Utils.h"
 #include "platform/StringTable.h"
 

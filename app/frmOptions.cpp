@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/TwipGeometry.h"
+#include "app/defs/TwipGeometry.h"
 #include "platform/Cursor.h"
 #include "surface/ctlOrvelScreen.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "WidgetInput.h"
-#include "app/TwipGeometry.h"
+#include "app/defs/TwipGeometry.h"
 #include "app/ctlPropertyView.h"
 #include "support/PlatformRecorder.h"
 
