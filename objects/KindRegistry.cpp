@@ -7,6 +7,7 @@
 #include "objects/common/ctlKiroForm.h"
 #include "objects/common/ctlKiroLine.h"
 #include "objects/common/ctlKiroString.h"
+#include "objects/text/ctlKiroList.h"
 
 namespace {
 
@@ -43,6 +44,21 @@ void RegisterBuiltKinds() {
                   return static_cast<ctlKiroObject*>(line);
               },
               InitLineChoiceLists});
+    // Lists: the template is 40 by 27 with 10 items on display from item 0.
+    Register({ObjType::List, QStringLiteral("LIST_"),
+              [] {
+                  auto* list = new ctlKiroList;
+                  list->SetKiroNumItemsDisplayed(10);
+                  list->SetKiroTopItemNum(0);
+                  list->SetPCSize(40 * list->Scale(), 27 * list->Scale());
+                  return static_cast<ctlKiroObject*>(list);
+              },
+              InitListChoiceLists,
+              [](const ctlKiroObject& source, ctlKiroObject& target) {
+                  const auto* from = qobject_cast<const ctlKiroList*>(&source);
+                  auto* to = qobject_cast<ctlKiroList*>(&target);
+                  return from != nullptr && to != nullptr && CopyListProperties(*from, *to);
+              }});
 }
 
 const KindInfo* FindKind(int objType) {
