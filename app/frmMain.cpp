@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "app/ToolbarIcons.h"
-#include "app/TwipGeometry.h"
+#include "app/defs/TwipGeometry.h"
 #include "app/ctlPropertyView.h"
 #include "app/defs/ObjectTypes.h"
 #include "app/frmAbout.h"
@@ -55,9 +55,6 @@ constexpr ToolInfo kTools[frmMain::kToolCount + 1] = {
     {"Scheduler Line", ObjType::SchedulerLine},
     {"Table", ObjType::Table},
 };
-
-// The menu editor is not part of this build yet, so the Menu button stays off.
-constexpr bool kMenuEditorBuilt = false;
 
 QLabel* AddLabel(QWidget* parent, const QString& text, int left, int top)
 {
@@ -123,10 +120,9 @@ void frmMain::EnableBuiltKinds()
 {
     for (int button = 1; button <= kToolCount; ++button) {
         const int objType = kTools[button].objType;
+        // The Menu button opens the menu editor and makes no object.
         bool enabled = true;
-        if (button == ToolMenu)
-            enabled = kMenuEditorBuilt;
-        else if (objType != ObjType::None)
+        if (button != ToolMenu && objType != ObjType::None)
             enabled = FindKind(objType) != nullptr;
         m_tools[button]->setEnabled(enabled);
     }

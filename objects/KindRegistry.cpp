@@ -8,6 +8,7 @@
 #include "objects/common/ctlKiroLine.h"
 #include "objects/common/ctlKiroString.h"
 #include "objects/text/ctlKiroList.h"
+#include "objects/text/ctlKiroMenu.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ void RegisterBuiltKinds() {
                   auto* to = qobject_cast<ctlKiroList*>(&target);
                   return from != nullptr && to != nullptr && CopyListProperties(*from, *to);
               }});
+    // Menus live in their forms: the kind makes no object, only its choice lists.
+    Register({ObjType::Menu, QStringLiteral("MENU_"), nullptr, InitMenuChoiceLists, nullptr});
 }
 
 const KindInfo* FindKind(int objType) {

@@ -3,6 +3,7 @@
 #include "app/defs/ObjectTypes.h"
 #include "app/defs/Utils.h"
 #include "objects/common/ctlKiroObject.h"
+#include "objects/text/frmMenu.h"
 #include "platform/Ui.h"
 #include "resfile/ResFormat.h"
 #include "surface/ctlOrvelScreen.h"
@@ -59,8 +60,35 @@ void ctlOrvelScreen::ShowMenuEditor() {
                      QStringLiteral("Couldn't Edit Menus"));
         return;
     }
-    // The menu editor dialog arrives with the menu kind; until then there is
-    // nothing to open.
+    ctlKiroForm* form = m_currentFormObject;
+    MenuItemLists items;
+    QStringList names;
+    form->GetMenus(items, names);
+
+    frmMenu editor(plat::DialogParent());
+    editor.setWindowTitle(QStringLiteral("Menu Editor - ") + m_currentDesignForm);
+    editor.IsNewNameUnique = [this](const QString& oldName, const QString& newName) {
+        return IsNewNameUnique(oldName, newName);
+    };
+    // The menus of the form being edited are the dialog's own until OK.
+    editor.IsNameFreeBesideForm = [this, form](const QString& name) {
+        if (m_menuNamesDirty) RebuildMenuNames();
+        if (!m_names.Bearers(name).isEmpty()) return false;
+        for (int i = 1; i <= NumForms(); ++i) {
+            if (FormAt(i) == form) continue;
+            MenuItemLists otherItems;
+            QStringList otherNames;
+            FormAt(i)->GetMenus(otherItems, otherNames);
+            if (otherNames.indexOf(name, 1) >= 1) return false;
+        }
+        return true;
+    };
+    editor.UpdateMenus = [this](const MenuItemLists& itemLists, const QStringList& menuNames) {
+        UpdateMenus(itemLists, menuNames);
+    };
+    for (int i = 1; i < names.size(); ++i)
+        editor.AddMenu(i < items.size() ? items[i] : QStringList{QString()}, names[i], -1);
+    plat::ExecModal(editor);
 }
 
 void ctlOrvelScreen::UpdateMenus(const MenuItemLists& itemLists, const QStringList& names) {

@@ -121,11 +121,13 @@ bool ReadMenuResText(LineReader& reader, MenuResRecord& record) {
     if (!(ReadFrameStart(reader, r.NAME, r.ID, r.OBJECT_TYPE) && ReadHeadA(reader, r.X, r.Y, r.WIDTH, r.HEIGHT) &&
           ReadGroupInt32(reader, 2, QStringLiteral("(U)MENU_NUM_ITEMS="), r.NUM_ITEMS)))
         return false;
-    // The items are counted in 16 bits: a larger count cannot be a menu.
+    if (!(ReadGroupInt32(reader, 3, QStringLiteral("(SH)MENU_SELECTED_ITEM="), r.SELECTED_ITEM) &&
+          ReadExact(reader, GroupMarker(4))))
+        return false;
+    // The items are counted in 16 bits, once the selection is read: a larger
+    // count cannot be a menu.
     if (r.NUM_ITEMS > INT16_MAX) throw ConversionError();
-    return ReadGroupInt32(reader, 3, QStringLiteral("(SH)MENU_SELECTED_ITEM="), r.SELECTED_ITEM) &&
-           ReadExact(reader, GroupMarker(4)) &&
-           ReadNumberedItems(reader, QStringLiteral("(S)MENU_ITEMS"), 1, r.NUM_ITEMS, r.ITEMS) &&
+    return ReadNumberedItems(reader, QStringLiteral("(S)MENU_ITEMS"), 1, r.NUM_ITEMS, r.ITEMS) &&
            ReadGroupKey(reader, 5, QStringLiteral("(BO)MENU_VISIBLE="), r.VISIBLE) &&
            ReadExact(reader, EndLine(QStringLiteral("MENU")));
 }

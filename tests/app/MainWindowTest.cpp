@@ -43,7 +43,9 @@ TEST_F(MainWindowTest, FirstStartWithAnEmptySettingsStore)
         SCOPED_TRACE(b);
         EXPECT_EQ(w.ToolAction(b)->toolTip(), tooltips[b - 1]);
         EXPECT_EQ(w.ToolAction(b)->isChecked(), b == Tool::ToolPointer);
-        const bool built = kinds[b] == ObjType::None || (kinds[b] >= 0 && FindKind(kinds[b]) != nullptr);
+        // The Menu button opens the menu editor; a kind's button works once the kind is built.
+        const bool built = b == Tool::ToolMenu || kinds[b] == ObjType::None ||
+                           (kinds[b] >= 0 && FindKind(kinds[b]) != nullptr);
         EXPECT_EQ(w.ToolAction(b)->isEnabled(), built) << "a kind's button works once the kind is built";
     }
     for (int b : {Tool::ToolForm, Tool::ToolString, Tool::ToolBitmap, Tool::ToolLine})
