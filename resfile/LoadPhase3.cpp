@@ -6,6 +6,7 @@
 #include "objects/common/ctlKiroForm.h"
 #include "platform/Ui.h"
 #include "resfile/LoadPhase2.h"
+#include "resfile/LoadRelatedLists.h"
 #include "resfile/ResFormat.h"
 #include "resfile/ResValues.h"
 #include "surface/ctlOrvelScreen.h"
@@ -18,7 +19,7 @@ const QString kLoadError = QStringLiteral("Load Error");
 class Phase3 {
 public:
     Phase3(ctlOrvelScreen& screen, const LoadedBlocks& blocks)
-        : m_screen(screen), m_blocks(blocks), m_cells(blocks.lists.tables) {
+        : m_screen(screen), m_blocks(blocks), m_cells(blocks.lists.tables), m_relatedLists(blocks) {
         const QVector<MenuResRecord>& menus = blocks.lists.menus;
         for (int i = 1; i < menus.size(); ++i) {
             if (!m_firstMenuWithId.contains(menus.at(i).ID)) m_firstMenuWithId.insert(menus.at(i).ID, i);
@@ -33,6 +34,7 @@ public:
         const int pairs = qMin<int>(form.NO_OF_OBJECTS, form.EmbeddedCount());
         for (int j = 1; j <= pairs; ++j) EmbedPair(form.NAME, form.EMBEDDED_IDS.at(j));
         RestoreFocus(form);
+        if (ctlKiroForm* target = m_forms.value(form.NAME)) m_relatedLists.Restore(*target);
     }
 
 private:
@@ -81,6 +83,7 @@ private:
     ctlOrvelScreen& m_screen;
     const LoadedBlocks& m_blocks;
     CellDirectory m_cells;
+    RelatedListRestorer m_relatedLists;
     QHash<int, int> m_firstMenuWithId;  // menu ID -> index in the list
     QHash<QString, ctlKiroForm*> m_forms;  // the live forms by name
 };
