@@ -169,28 +169,31 @@ void ctlKiroObject::RaisePicChanged() {
 void ctlKiroObject::mousePressEvent(QGraphicsSceneMouseEvent* event) {
     event->accept();
     const int16_t button = MouseButtonCode(event->button());
-    if (button == 2 && !PropertiesMenuItems().isEmpty()) {
+    m_pressOrigin = LabelOriginAt(event->pos()).value_or(QPointF());
+    if (button == 2 && OpensPropertiesMenuAt(event->pos())) {
         const int chosen = plat::PopupChoice(PropertiesMenuItems(), event->screenPos());
         if (chosen >= 0) PropertiesMenuChosen(chosen);
         return;
     }
-    RaiseMouseDown(button, ShiftCode(event->modifiers()), event->pos().x(), event->pos().y());
+    const QPointF p = event->pos() - m_pressOrigin;
+    RaiseMouseDown(button, ShiftCode(event->modifiers()), p.x(), p.y());
 }
 
 void ctlKiroObject::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
     if (ResetsPointerAt(event->pos())) plat::SetMousePointer(nullptr, plat::PointerDefault);
-    RaiseMouseMove(MouseButtonsCode(event->buttons()), ShiftCode(event->modifiers()), event->pos().x(),
-                   event->pos().y());
+    const QPointF p = event->pos() - m_pressOrigin;
+    RaiseMouseMove(MouseButtonsCode(event->buttons()), ShiftCode(event->modifiers()), p.x(), p.y());
 }
 
 void ctlKiroObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
-    RaiseMouseUp(MouseButtonCode(event->button()), ShiftCode(event->modifiers()), event->pos().x(),
-                 event->pos().y());
+    const QPointF p = event->pos() - m_pressOrigin;
+    RaiseMouseUp(MouseButtonCode(event->button()), ShiftCode(event->modifiers()), p.x(), p.y());
 }
 
 void ctlKiroObject::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
     if (ResetsPointerAt(event->pos())) plat::SetMousePointer(nullptr, plat::PointerDefault);
-    RaiseMouseMove(0, ShiftCode(event->modifiers()), event->pos().x(), event->pos().y());
+    const QPointF p = event->pos() - LabelOriginAt(event->pos()).value_or(QPointF());
+    RaiseMouseMove(0, ShiftCode(event->modifiers()), p.x(), p.y());
 }
 
 void ctlKiroObject::keyPressEvent(QKeyEvent* event) {
@@ -233,6 +236,12 @@ std::optional<long long> ctlKiroObject::RowNumber(const PropertyList& list, int 
     const std::optional<double> value = NumericValue(list.Value(row));
     if (!value) return std::nullopt;
     return ClampedRound(*value);
+}
+
+std::optional<int16_t> ctlKiroObject::RowInt16(const PropertyList& list, int row) {
+    const std::optional<long long> value = RowNumber(list, row);
+    if (!value || *value < INT16_MIN || *value > INT16_MAX) return std::nullopt;
+    return static_cast<int16_t>(*value);
 }
 
 void ctlKiroObject::ApplyPositionRows(const PropertyList& list, int rowX, int rowY) {
@@ -283,6 +292,12 @@ std::optional<long long> ctlKiroObject::ResNumber(const QVariant& value) {
     const std::optional<double> number = NumericValue(value);
     if (!number) return std::nullopt;
     return ClampedRound(*number);
+}
+
+std::optional<int16_t> ctlKiroObject::ResInt16(const QVariant& value) {
+    const std::optional<long long> number = ResNumber(value);
+    if (!number || *number < INT16_MIN || *number > INT16_MAX) return std::nullopt;
+    return static_cast<int16_t>(*number);
 }
 
 void ctlKiroObject::ShowResError(const QString& errorTitle) { plat::MsgBox(QStringLiteral("Error"), errorTitle); }

@@ -127,6 +127,13 @@ protected:
     // press instead of raising MouseDown.
     virtual QStringList PropertiesMenuItems() const { return {}; }
     virtual void PropertiesMenuChosen(int /*index*/) {}
+    // Whether a right-button press at pos (object coordinates, twips) opens
+    // that menu: anywhere on kinds that have one, unless a kind says otherwise.
+    virtual bool OpensPropertiesMenuAt(const QPointF& /*pos*/) const { return !PropertiesMenuItems().isEmpty(); }
+    // Kinds whose text labels pass the mouse on in the label's own
+    // coordinates: the top-left corner of the label under pos, if any. A
+    // press on a label keeps those coordinates until the button goes up.
+    virtual std::optional<QPointF> LabelOriginAt(const QPointF& /*pos*/) const { return std::nullopt; }
     // Whether a mouse move over the object resets the screen's pointer.
     virtual bool ResetsPointerOnMove() const { return true; }
     // The same for a move at pos (object coordinates, twips): kinds whose
@@ -164,6 +171,8 @@ protected:
     // A numeric row value rounded half to even, kept within the range of a
     // 64-bit setter argument; nothing for a non-numeric entry.
     static std::optional<long long> RowNumber(const PropertyList& list, int row);
+    // The same for a 16-bit member: a number beyond 16 bits counts as no number.
+    static std::optional<int16_t> RowInt16(const PropertyList& list, int row);
 
     // Shared steps of SetFromResText: the shape of the frame (elements 0 and
     // 1) and of the whole array; then name, bounds and PC size.
@@ -174,6 +183,9 @@ protected:
     // the "Error" message titled errorTitle) when a value does not convert.
     bool ApplyResFrame(const QVariantList& vResText, const QString& errorTitle);
     static std::optional<long long> ResNumber(const QVariant& value);
+    // A resource value for a 16-bit member; nothing when it is no number or
+    // does not fit 16 bits.
+    static std::optional<int16_t> ResInt16(const QVariant& value);
     static void ShowResError(const QString& errorTitle);
 
     // Messages of the setters.
@@ -210,6 +222,7 @@ private:
     QString m_visibleWord = QStringLiteral("TRUE");
     double m_pcWidth = 0;
     double m_pcHeight = 0;
+    QPointF m_pressOrigin;  // the label origin of the last press, for its moves and release
 };
 
 // Mouse button and shift codes of the events, from Qt's.
