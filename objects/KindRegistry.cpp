@@ -9,6 +9,8 @@
 #include "objects/common/ctlKiroString.h"
 #include "objects/text/ctlKiroList.h"
 #include "objects/text/ctlKiroMenu.h"
+#include "objects/text/ctlKiroField.h"
+#include "objects/text/ctlKiroTextbox.h"
 
 namespace {
 
@@ -18,6 +20,16 @@ std::array<KindInfo, ObjType::Count>& Kinds() {
 }
 
 void Register(KindInfo info) { Kinds().at(info.objType) = std::move(info); }
+
+// A kind's copy routine for the registry: both objects must be of the kind.
+template <class Kind>
+std::function<bool(const ctlKiroObject&, ctlKiroObject&)> CopyRoutine(bool (*copy)(const Kind&, Kind&)) {
+    return [copy](const ctlKiroObject& source, ctlKiroObject& target) {
+        const auto* from = qobject_cast<const Kind*>(&source);
+        auto* to = qobject_cast<Kind*>(&target);
+        return from != nullptr && to != nullptr && copy(*from, *to);
+    };
+}
 
 }  // namespace
 
@@ -62,6 +74,20 @@ void RegisterBuiltKinds() {
               }});
     // Menus live in their forms: the kind makes no object, only its choice lists.
     Register({ObjType::Menu, QStringLiteral("MENU_"), nullptr, InitMenuChoiceLists, nullptr});
+
+    // The text kinds: a drawn textbox starts 43 by 36 pixels, a field 50 by 46.
+    Register({ObjType::Textbox, QStringLiteral("TEXTBOX_"), [] {
+                  auto* textbox = new ctlKiroTextbox;
+                  textbox->SetPCSize(43 * textbox->Scale(), 36 * textbox->Scale());
+                  return static_cast<ctlKiroObject*>(textbox);
+              },
+              InitTextboxChoiceLists, CopyRoutine(CopyTextboxProperties)});
+    Register({ObjType::Field, QStringLiteral("FIELD_"), [] {
+                  auto* field = new ctlKiroField;
+                  field->SetPCSize(50 * field->Scale(), 46 * field->Scale());
+                  return static_cast<ctlKiroObject*>(field);
+              },
+              InitFieldChoiceLists, CopyRoutine(CopyFieldProperties)});
 }
 
 const KindInfo* FindKind(int objType) {
