@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 
 #include "app/defs/ChoiceLists.h"
@@ -129,7 +130,8 @@ void ctlKiroField::LayoutParts() {
     const double width = PCWidth();
     const double height = PCHeight();
     const int font = KiroFont();
-    const int maxWidth = tpp != 0 ? static_cast<int>(RoundHalfEven((width - kUnusableWidth) / tpp)) : 0;
+    const long long usable = tpp != 0 ? RoundHalfEven((width - kUnusableWidth) / tpp) : 0;
+    const int maxWidth = static_cast<int>(std::clamp<long long>(usable, INT32_MIN, INT32_MAX));
     QStringList lines = WrapFieldText(m_text, maxWidth, font);
 
     // The top line number is lowered to the last line without telling anyone.
