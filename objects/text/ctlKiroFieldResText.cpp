@@ -1,5 +1,7 @@
 // The field's property rows, its "#FIELD" block, its choice lists and its
 // copy routine.
+#include <functional>
+
 #include "app/defs/Captions.h"
 #include "app/defs/ChoiceLists.h"
 #include "app/defs/Converters.h"
@@ -159,17 +161,17 @@ bool ctlKiroField::SetFromResText(const QVariantList& vResText) {
     SetKiroFontColor(StringToColor(word(6)));
     SetKiroBackColor(StringToColor(word(7)));
     SetKiroTextAlignment(StringToAlignment(word(8)));
-    using Setter = void (ctlKiroField::*)(int16_t);
-    const Setter numbers[] = {&ctlKiroField::SetKiroMaxNumChars, &ctlKiroField::SetKiroTopLineNum,
-                              &ctlKiroField::SetKiroInsertPointCharPos, &ctlKiroField::SetKiroHighlightStartCharPos,
-                              &ctlKiroField::SetKiroHighlightEndCharPos};
+    const std::function<void(int16_t)> numbers[] = {
+        [this](int16_t v) { SetKiroMaxNumChars(v); }, [this](int16_t v) { SetKiroTopLineNum(v); },
+        [this](int16_t v) { SetKiroInsertPointCharPos(v); }, [this](int16_t v) { SetKiroHighlightStartCharPos(v); },
+        [this](int16_t v) { SetKiroHighlightEndCharPos(v); }};
     for (int i = 0; i < 5; ++i) {
         const std::optional<int16_t> value = ResInt16(vResText.at(9 + i));
         if (!value) {
             ShowResError(kErrorTitle);
             return false;
         }
-        (this->*numbers[i])(*value);
+        numbers[i](*value);
     }
     const QVariantList flags = vResText.at(14).toList();
     const auto flag = [&flags](int i) { return StringToBoolean(flags.at(i).toString()); };

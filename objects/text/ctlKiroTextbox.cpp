@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPalette>
+#include <functional>
 
 #include "app/defs/Captions.h"
 #include "app/defs/ChoiceLists.h"
@@ -298,17 +299,17 @@ bool ctlKiroTextbox::SetFromResText(const QVariantList& vResText) {
     SetKiroFont(StringToFont(word(5)));
     SetKiroFontColor(StringToColor(word(6)));
     SetKiroBackColor(StringToColor(word(7)));
-    using Setter = void (ctlKiroTextbox::*)(int16_t);
-    const Setter numbers[] = {&ctlKiroTextbox::SetKiroMaxNumChars,        &ctlKiroTextbox::SetKiroLeftCharPos,
-                              &ctlKiroTextbox::SetKiroRightCharPos,       &ctlKiroTextbox::SetKiroInsertPointCharPos,
-                              &ctlKiroTextbox::SetKiroHighlightStartCharPos, &ctlKiroTextbox::SetKiroHighlightEndCharPos};
+    const std::function<void(int16_t)> numbers[] = {
+        [this](int16_t v) { SetKiroMaxNumChars(v); },           [this](int16_t v) { SetKiroLeftCharPos(v); },
+        [this](int16_t v) { SetKiroRightCharPos(v); },          [this](int16_t v) { SetKiroInsertPointCharPos(v); },
+        [this](int16_t v) { SetKiroHighlightStartCharPos(v); }, [this](int16_t v) { SetKiroHighlightEndCharPos(v); }};
     for (int i = 0; i < 6; ++i) {
         const std::optional<int16_t> value = ResInt16(vResText.at(8 + i));
         if (!value) {
             ShowResError(kErrorTitle);
             return false;
         }
-        (this->*numbers[i])(*value);
+        numbers[i](*value);
     }
     const QVariantList flags = vResText.at(14).toList();
     const auto flag = [&flags](int i) { return StringToBoolean(flags.at(i).toString()); };
