@@ -24,15 +24,6 @@ void AppendPair(QStringList& lines, const QString& id, const QString& word) {
     Append(lines, QStringLiteral("(B)OBJECT_TYPE=") + word);
 }
 
-std::optional<int16_t> ResInt16(const QVariant& value) {
-    const std::optional<double> number = NumericValue(value);
-    if (!number) return std::nullopt;
-    const long long rounded = RoundHalfEven(*number);
-    if (*number > 1e9 || *number < -1e9 || rounded < std::numeric_limits<int16_t>::min() ||
-        rounded > std::numeric_limits<int16_t>::max())
-        return std::nullopt;
-    return static_cast<int16_t>(rounded);
-}
 }  // namespace
 
 // Menus, then the embedded objects, then the objects in the cells of the
