@@ -83,7 +83,8 @@ QVariantList ButtonValues(const ButtonResRecord& r) {
 
 QVariantList PushButtonValues(const PushButtonResRecord& r) {
     QVariantList v = ControlHead(r.Head);
-    v << r.RADIUS << QVariant(QVariantList{r.COLOR_ON, r.COLOR_OFF}) << r.CONTROL_VALUE;
+    // The group id follows the value, so that it comes back with the push button.
+    v << r.RADIUS << QVariant(QVariantList{r.COLOR_ON, r.COLOR_OFF}) << r.CONTROL_VALUE << r.GROUP_ID;
     return v;
 }
 

@@ -20,6 +20,7 @@ QVariantList LineValues(const LineResRecord& r);
 QVariantList TableValues(const TableResRecord& r);
 QVariantList SchedulerLineValues(const SchedulerLineResRecord& r);
 QVariantList ButtonValues(const ButtonResRecord& r);
+// The push button's values end with its group id (element 9), after its value.
 QVariantList PushButtonValues(const PushButtonResRecord& r);
 QVariantList RepeatButtonValues(const RepeatButtonResRecord& r);
 QVariantList CheckboxValues(const CheckboxResRecord& r);
