@@ -11,6 +11,9 @@
 #include "objects/text/ctlKiroMenu.h"
 #include "objects/text/ctlKiroField.h"
 #include "objects/text/ctlKiroTextbox.h"
+#include "objects/controls/ctlKiroButton.h"
+#include "objects/controls/ctlKiroPopupTrigger.h"
+#include "objects/controls/ctlKiroPushButton.h"
 
 namespace {
 
@@ -21,14 +24,19 @@ std::array<KindInfo, ObjType::Count>& Kinds() {
 
 void Register(KindInfo info) { Kinds().at(info.objType) = std::move(info); }
 
-// A kind's copy routine for the registry: both objects must be of the kind.
-template <class Kind>
-std::function<bool(const ctlKiroObject&, ctlKiroObject&)> CopyRoutine(bool (*copy)(const Kind&, Kind&)) {
-    return [copy](const ctlKiroObject& source, ctlKiroObject& target) {
-        const auto* from = qobject_cast<const Kind*>(&source);
-        auto* to = qobject_cast<Kind*>(&target);
-        return from != nullptr && to != nullptr && copy(*from, *to);
-    };
+// A new instance of Kind with the template's size in device pixels.
+template <typename Kind> ctlKiroObject* Sized(int width, int height) {
+    auto* object = new Kind;
+    object->SetPCSize(width * object->Scale(), height * object->Scale());
+    return object;
+}
+
+// A kind's copy routine, for two objects that must both be of that kind.
+template <typename Kind, bool (*copy)(const Kind&, Kind&)>
+bool CopyAs(const ctlKiroObject& source, ctlKiroObject& target) {
+    const auto* from = qobject_cast<const Kind*>(&source);
+    auto* to = qobject_cast<Kind*>(&target);
+    return from != nullptr && to != nullptr && copy(*from, *to);
 }
 
 }  // namespace
@@ -67,27 +75,23 @@ void RegisterBuiltKinds() {
                   return static_cast<ctlKiroObject*>(list);
               },
               InitListChoiceLists,
-              [](const ctlKiroObject& source, ctlKiroObject& target) {
-                  const auto* from = qobject_cast<const ctlKiroList*>(&source);
-                  auto* to = qobject_cast<ctlKiroList*>(&target);
-                  return from != nullptr && to != nullptr && CopyListProperties(*from, *to);
-              }});
+              CopyAs<ctlKiroList, CopyListProperties>});
     // Menus live in their forms: the kind makes no object, only its choice lists.
     Register({ObjType::Menu, QStringLiteral("MENU_"), nullptr, InitMenuChoiceLists, nullptr});
 
     // The text kinds: a drawn textbox starts 43 by 36 pixels, a field 50 by 46.
-    Register({ObjType::Textbox, QStringLiteral("TEXTBOX_"), [] {
-                  auto* textbox = new ctlKiroTextbox;
-                  textbox->SetPCSize(43 * textbox->Scale(), 36 * textbox->Scale());
-                  return static_cast<ctlKiroObject*>(textbox);
-              },
-              InitTextboxChoiceLists, CopyRoutine(CopyTextboxProperties)});
-    Register({ObjType::Field, QStringLiteral("FIELD_"), [] {
-                  auto* field = new ctlKiroField;
-                  field->SetPCSize(50 * field->Scale(), 46 * field->Scale());
-                  return static_cast<ctlKiroObject*>(field);
-              },
-              InitFieldChoiceLists, CopyRoutine(CopyFieldProperties)});
+    Register({ObjType::Textbox, QStringLiteral("TEXTBOX_"), [] { return Sized<ctlKiroTextbox>(43, 36); },
+              InitTextboxChoiceLists, CopyAs<ctlKiroTextbox, CopyTextboxProperties>});
+    Register({ObjType::Field, QStringLiteral("FIELD_"), [] { return Sized<ctlKiroField>(50, 46); },
+              InitFieldChoiceLists, CopyAs<ctlKiroField, CopyFieldProperties>});
+    // The "#CONTROL" kinds.
+    Register({ObjType::Button, QStringLiteral("BUTTON_"), [] { return Sized<ctlKiroButton>(46, 20); },
+              InitButtonChoiceLists, CopyAs<ctlKiroButton, CopyButtonProperties>});
+    Register({ObjType::PushButton, QStringLiteral("PUSHBUTTON_"), [] { return Sized<ctlKiroPushButton>(40, 36); },
+              InitPushButtonChoiceLists, CopyAs<ctlKiroPushButton, CopyPushButtonProperties>});
+    Register({ObjType::PopupTrigger, QStringLiteral("POPUPTRIGGER_"),
+              [] { return Sized<ctlKiroPopupTrigger>(53, 23); }, InitPopupTriggerChoiceLists,
+              CopyAs<ctlKiroPopupTrigger, CopyPopupTriggerProperties>});
 }
 
 const KindInfo* FindKind(int objType) {

@@ -192,12 +192,20 @@ TEST_F(Drawing, AFixedSizeObjectIsPlacedAtTheBandsCornerAndKeptOnTheScreen) {
 TEST_F(Drawing, KindsThisBuildLacksAndTheMenuCreateNothing) {
     DrawForm();
     TakeEvents();
-    Draw(ObjType::Button, Near(8, 8), Near(22, 12));
-    EXPECT_EQ(screen.NumButtons(), 0);
+    // The first kind this build does not have yet, if any is left.
+    int lacking = ObjType::None;
+    for (int kind = 0; kind < ObjType::Count && lacking == ObjType::None; ++kind) {
+        if (kind != ObjType::Menu && FindKind(kind) == nullptr) lacking = kind;
+    }
+    if (lacking != ObjType::None) {
+        Draw(lacking, Near(8, 8), Near(22, 12));
+        EXPECT_EQ(screen.Count(lacking), 0);
+        EXPECT_EQ(TakeEvents(), QStringList({"MouseDown(1)", "MouseUp(1)"}));
+    }
     EXPECT_FALSE(screen.CreateObject(ObjType::Menu));
     EXPECT_EQ(Messages(), QStringList{"Menu object created - shouldn't have happened"});
     EXPECT_FALSE(screen.CreateObject(17));
-    EXPECT_EQ(TakeEvents(), QStringList({"MouseDown(1)", "MouseUp(1)"}));
+    EXPECT_TRUE(TakeEvents().isEmpty());
 }
 
 }  // namespace
