@@ -14,6 +14,7 @@
 #include "objects/controls/ctlKiroButton.h"
 #include "objects/controls/ctlKiroPopupTrigger.h"
 #include "objects/controls/ctlKiroPushButton.h"
+#include "objects/controls/ctlKiroRepeatButton.h"
 
 namespace {
 
@@ -92,6 +93,16 @@ void RegisterBuiltKinds() {
     Register({ObjType::PopupTrigger, QStringLiteral("POPUPTRIGGER_"),
               [] { return Sized<ctlKiroPopupTrigger>(53, 23); }, InitPopupTriggerChoiceLists,
               CopyAs<ctlKiroPopupTrigger, CopyPopupTriggerProperties>});
+    Register({ObjType::RepeatButton, QStringLiteral("REPEATBUTTON_"), [] {
+                  // The template is 1215 twips square, left-aligned, with a 10-pixel bitmap height.
+                  auto* button = new ctlKiroRepeatButton;
+                  button->SetPCSize(1215, 1215);
+                  button->SetKiroControlText(QStringLiteral("Button Text"));
+                  button->SetKiroTextAlignment(0);
+                  button->SetKiroBitmapHeight(10);
+                  return static_cast<ctlKiroObject*>(button);
+              },
+              InitRepeatButtonChoiceLists, CopyAs<ctlKiroRepeatButton, CopyRepeatButtonProperties>});
 }
 
 const KindInfo* FindKind(int objType) {

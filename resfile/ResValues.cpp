@@ -90,7 +90,8 @@ QVariantList PushButtonValues(const PushButtonResRecord& r) {
 
 QVariantList RepeatButtonValues(const RepeatButtonResRecord& r) {
     QVariantList v = ControlHead(r.Head);
-    v << Picture(r.BITMAP_X, r.BITMAP_Y, r.BITMAP_WIDTH, r.BITMAP_HEIGHT, r.BITMAP_FILE);
+    // The depth follows the picture, so that it comes back with the repeat button.
+    v << Picture(r.BITMAP_X, r.BITMAP_Y, r.BITMAP_WIDTH, r.BITMAP_HEIGHT, r.BITMAP_FILE) << r.BITMAP_DEPTH;
     return v;
 }
 

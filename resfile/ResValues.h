@@ -22,6 +22,7 @@ QVariantList SchedulerLineValues(const SchedulerLineResRecord& r);
 QVariantList ButtonValues(const ButtonResRecord& r);
 // The push button's values end with its group id (element 9), after its value.
 QVariantList PushButtonValues(const PushButtonResRecord& r);
+// The repeat button's values end with its bitmap depth (element 7), after its picture.
 QVariantList RepeatButtonValues(const RepeatButtonResRecord& r);
 QVariantList CheckboxValues(const CheckboxResRecord& r);
 QVariantList PopupTriggerValues(const PopupTriggerResRecord& r);

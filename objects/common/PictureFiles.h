@@ -1,0 +1,37 @@
+#pragma once
+// What the kinds that carry pictures by file name share: where a name is
+// looked up, whether the resource file can carry it, and a picture's size in
+// device pixels. Each kind keeps its own messages and its own rules on top.
+
+#include <QImage>
+#include <QString>
+#include <optional>
+
+namespace pictures {
+
+// The largest picture, in device pixels either way, that a kind accepts.
+inline constexpr double kLargestPicture = 160;
+
+// True when a file of that name exists; a bare name is looked up in the
+// working folder (the resource file's folder).
+bool PictureFileExists(const QString& file);
+
+// True when the name fits the resource file: the part a picture line
+// carries (the name with its extension) reads back as written, and the
+// whole path fits one single-byte line.
+bool IsWritablePictureName(const QString& file);
+
+// A picture read from its file, with its size in device pixels as the
+// platform measures it (HIMETRIC / 26.5, not rounded).
+struct DevicePicture {
+    QImage image;
+    double width = 0;
+    double height = 0;
+    bool FitsScreen() const { return width <= kLargestPicture && height <= kLargestPicture; }
+};
+
+// The picture of the file (resolved as above), or nothing when it cannot be
+// read as a picture.
+std::optional<DevicePicture> LoadDevicePicture(const QString& file);
+
+}  // namespace pictures
