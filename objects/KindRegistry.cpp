@@ -12,6 +12,7 @@
 #include "objects/text/ctlKiroField.h"
 #include "objects/text/ctlKiroTextbox.h"
 #include "objects/controls/ctlKiroButton.h"
+#include "objects/controls/ctlKiroCheckbox.h"
 #include "objects/controls/ctlKiroPopupTrigger.h"
 #include "objects/controls/ctlKiroPushButton.h"
 #include "objects/controls/ctlKiroRepeatButton.h"
@@ -103,6 +104,14 @@ void RegisterBuiltKinds() {
                   return static_cast<ctlKiroObject*>(button);
               },
               InitRepeatButtonChoiceLists, CopyAs<ctlKiroRepeatButton, CopyRepeatButtonProperties>});
+    Register({ObjType::Checkbox, QStringLiteral("CHECKBOX_"), [] {
+                  // The template is 495 twips square and left-aligned.
+                  auto* checkbox = new ctlKiroCheckbox;
+                  checkbox->SetPCSize(495, 495);
+                  checkbox->SetKiroTextAlignment(0);
+                  return static_cast<ctlKiroObject*>(checkbox);
+              },
+              InitCheckboxChoiceLists, CopyAs<ctlKiroCheckbox, CopyCheckboxProperties>});
 }
 
 const KindInfo* FindKind(int objType) {
