@@ -16,6 +16,7 @@
 #include "objects/controls/ctlKiroPopupTrigger.h"
 #include "objects/controls/ctlKiroPushButton.h"
 #include "objects/controls/ctlKiroRepeatButton.h"
+#include "objects/controls/frmCheckbox.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ void RegisterBuiltKinds() {
                   return static_cast<ctlKiroObject*>(checkbox);
               },
               InitCheckboxChoiceLists, CopyAs<ctlKiroCheckbox, CopyCheckboxProperties>});
+    ctlKiroForm::SetCheckboxEditorOpener(frmCheckbox::EditRelatedCheckboxes);
 }
 
 const KindInfo* FindKind(int objType) {

@@ -220,6 +220,7 @@ TEST_F(FormContainer, RelatedCheckboxRowsFollowTheFormsCheckboxes) {
 
     form->CheckboxRenamed("C", "Cx");
     EXPECT_EQ(form->RelatedCheckboxes()[2].first, "Cx");
+    ctlKiroForm::SetCheckboxEditorOpener(nullptr);
     form->EditRelatedCheckboxes();  // no editor installed: nothing happens
     ctlKiroForm* opened = nullptr;
     ctlKiroForm::SetCheckboxEditorOpener([&opened](ctlKiroForm& f) { opened = &f; });
