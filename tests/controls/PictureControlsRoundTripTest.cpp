@@ -167,7 +167,8 @@ protected:
     QString CopyDesign(const QString& name, const QStringList& leaveOut = {}) {
         const QDir data(kDataDir);
         for (const QString& file : data.entryList({"*.bmp"}, QDir::Files)) {
-            if (!leaveOut.contains(file)) EXPECT_TRUE(QFile::copy(data.filePath(file), folder.filePath(file)));
+            if (leaveOut.contains(file)) continue;
+            EXPECT_TRUE(QFile::copy(data.filePath(file), folder.filePath(file)));
         }
         EXPECT_TRUE(QFile::copy(data.filePath(name), folder.filePath(name)));
         return folder.filePath(name);
