@@ -7,6 +7,8 @@
 #include "objects/common/ctlKiroForm.h"
 #include "objects/common/ctlKiroLine.h"
 #include "objects/common/ctlKiroString.h"
+#include "objects/scroll/ctlKiroSchedulerLine.h"
+#include "objects/scroll/ctlKiroScrollbar.h"
 #include "objects/text/ctlKiroList.h"
 #include "objects/text/ctlKiroMenu.h"
 #include "objects/text/ctlKiroField.h"
@@ -114,6 +116,17 @@ void RegisterBuiltKinds() {
               },
               InitCheckboxChoiceLists, CopyAs<ctlKiroCheckbox, CopyCheckboxProperties>});
     ctlKiroForm::SetCheckboxEditorOpener(frmCheckbox::EditRelatedCheckboxes);
+    // Scrollbar (the template: 375 by 1575 twips, 10 by 43, arrows 10 by 10)
+    // and scheduler line.
+    Register({ObjType::Scrollbar, QStringLiteral("SCROLLBAR_"), [] {
+                  auto* scrollbar = new ctlKiroScrollbar;
+                  scrollbar->SetPCSize(375, 1575);
+                  return static_cast<ctlKiroObject*>(scrollbar);
+              },
+              InitScrollbarChoiceLists, CopyAs<ctlKiroScrollbar, CopyScrollbarProperties>});
+    Register({ObjType::SchedulerLine, QStringLiteral("SCHEDULERLINE_"),
+              [] { return Sized<ctlKiroSchedulerLine>(40, 40); }, InitSchedulerLineChoiceLists,
+              CopyAs<ctlKiroSchedulerLine, CopySchedulerLineProperties>});
 }
 
 const KindInfo* FindKind(int objType) {

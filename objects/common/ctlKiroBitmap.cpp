@@ -1,6 +1,5 @@
 #include "objects/common/ctlKiroBitmap.h"
 
-#include <QFileInfo>
 #include <QPainter>
 #include <limits>
 
@@ -9,8 +8,8 @@
 #include "app/defs/Converters.h"
 #include "app/defs/ObjectTypes.h"
 #include "app/defs/Utils.h"
+#include "objects/common/PictureFiles.h"
 #include "platform/Paths.h"
-#include "platform/Pictures.h"
 #include "platform/StringTable.h"
 #include "platform/Ui.h"
 #include "resfile/ResFormat.h"
@@ -20,20 +19,12 @@ namespace {
 constexpr int kMessageBothSameSize = 5005;
 constexpr int kMessageTooLarge = 5007;
 constexpr int kMessageNotFound = 5008;
-constexpr double kHimetricPerPixel = 26.5;
-constexpr int kLargestPicture = 160;
 
 const QString kErrorTitle = QStringLiteral("Bitmap - SetBitmapResText");
 const QString kDepthTwo = QStringLiteral("2 Bit");
 const QString kDepthFour = QStringLiteral("4 Bit");
 
-bool FileExists(const QString& file) { return QFileInfo(plat::ResolveInWorkingFolder(file)).isFile(); }
-
-// The part of a picture's path that the resource file carries must fit its
-// single-byte lines.
-bool IsWritableFileName(const QString& file) {
-    return res::IsWritableValue(GetPathPart(file, 4)) && res::IsWritableLine(file);
-}
+using pictures::PictureFileExists;
 
 QString PictureName(int index) { return QStringLiteral("Bitmap") + QString::number(index + 1); }
 
@@ -143,7 +134,7 @@ void ctlKiroBitmap::SetKiroEnable(bool enable) { m_enableWord = BooleanToString(
 // --- pictures ----------------------------------------------------------------------
 
 void ctlKiroBitmap::SetBitmapFile(int index, const QString& file) {
-    if (!IsWritableFileName(file)) {
+    if (!pictures::IsWritablePictureName(file)) {
         ShowInvalidValue(QStringLiteral("Kiro") + PictureName(index) + QStringLiteral("File"));
         return;
     }
@@ -175,15 +166,15 @@ bool ctlKiroBitmap::LoadBitmapPicture(int index, const QString& file) {
         ClearPicture(index);
         return true;
     }
-    if (!FileExists(file)) {
+    if (!PictureFileExists(file)) {
         plat::MsgBox(plat::LoadResString(kMessageNotFound), KiroName());
         return false;
     }
-    const plat::Picture picture = plat::LoadPicture(plat::ResolveInWorkingFolder(file));
-    if (picture.IsNull()) return false;
-    const double w = picture.widthHimetric / kHimetricPerPixel;
-    const double h = picture.heightHimetric / kHimetricPerPixel;
-    if (w > kLargestPicture || h > kLargestPicture) {
+    const std::optional<pictures::DevicePicture> picture = pictures::LoadDevicePicture(file);
+    if (!picture) return false;
+    const double w = picture->width;
+    const double h = picture->height;
+    if (!picture->FitsScreen()) {
         plat::MsgBox(plat::LoadResString(kMessageTooLarge), KiroName());
         return false;
     }
@@ -195,7 +186,7 @@ bool ctlKiroBitmap::LoadBitmapPicture(int index, const QString& file) {
         return false;
     }
     Picture& pic = m_pic[index];
-    pic.image = picture.image;
+    pic.image = picture->image;
     pic.imageSize = QSizeF(Scale() * w, Scale() * h);
     pic.pixelWidth = roundedW;
     pic.pixelHeight = roundedH;
@@ -292,7 +283,7 @@ void ctlKiroBitmap::AppendPictureGroup(QStringList& lines, int index) {
         return;
     }
     res::AppendPicture(lines, QStringLiteral("BITMAP%1_BITMAP").arg(index + 1), pic.x, pic.y, pic.width, pic.height,
-                       pic.depth, GetPathPart(pic.file, 4), FileExists(pic.file));
+                       pic.depth, GetPathPart(pic.file, 4), PictureFileExists(pic.file));
 }
 
 bool ctlKiroBitmap::ReturnResourceFileText(QStringList& sResText) {
@@ -332,7 +323,7 @@ bool ctlKiroBitmap::ApplyPictureGroup(int index, const QVariant& group) {
         SetKiroBitmap2Height(*h);
     }
     const QString file = items.at(4).toString();
-    if (!file.isEmpty() && !FileExists(file)) {
+    if (!file.isEmpty() && !PictureFileExists(file)) {
         // A picture missing on opening keeps its name, so that saving again
         // still names it; the object keeps the size the file gives.
         plat::MsgBox(plat::LoadResString(kMessageNotFound), KiroName());

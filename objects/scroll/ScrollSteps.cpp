@@ -1,0 +1,29 @@
+#include "objects/scroll/ScrollSteps.h"
+
+#include <QVariantList>
+#include <algorithm>
+
+#include "app/defs/Utils.h"
+
+namespace scroll_steps {
+
+std::optional<long long> ChangedPosition(const QVariant& entry, int member) {
+    const std::optional<double> number = NumericValue(entry);
+    if (!number || *number == member) return std::nullopt;
+    // Far beyond any position: the setter refuses it all the same, unwrapped.
+    constexpr double kLargest = 1e15;
+    return RoundHalfEven(std::clamp(*number, -kLargest, kLargest));
+}
+
+GroupShape ShapeOf(const QVariant& value, int upperBound) {
+    if (value.typeId() != QMetaType::QVariantList) return GroupShape::NotAGroup;
+    return value.toList().size() == upperBound + 1 ? GroupShape::Fits : GroupShape::OtherLength;
+}
+
+std::optional<int16_t> Int16Value(const QVariant& value) {
+    const std::optional<long long> number = IntegerValue(value, INT16_MIN, INT16_MAX);
+    if (!number) return std::nullopt;
+    return static_cast<int16_t>(*number);
+}
+
+}  // namespace scroll_steps
