@@ -44,10 +44,18 @@ TEST_F(CreateAndEmbed, ObjectsAndTableCells) {
     const QStringList table = TableBlock("TABLE_1", 0, 2, 2, {"", "1", "", ""});
     const QString noTable = "[TABLE_1] Could not create table";
     Run({
-        {"a kind the surface cannot make yet is reported and left out",
+        {"a scheduler line is made and embedded in its form",
          {FormBlock("FORM_1", 0, {"1"}, {"SCHLINE"}), SchedulerLineBlock("SCHLINE_1", 1)},
          true,
-         {"[SCHLINE_1] Could not create scheduler line", "[SCHLINE_1] Could not embed in form"}},
+         {},
+         [](CreateAndEmbed& t) { EXPECT_EQ(t.ParentOf(ObjType::SchedulerLine, 1), "FORM_1"); }},
+        {"an object whose values cannot be applied is reported and left out",
+         {FormBlock("FORM_1", 0, {"1"}, {"SCHLINE"}),
+          SchedulerLineBlock("SCHLINE_1", 1).replaceInStrings("(SH)BOUNDS.WIDTH=100", "(SH)BOUNDS.WIDTH=-5")},
+         true,
+         {"[SchedulerLine - SetFromResText] Error", "[SCHLINE_1] Could not create scheduler line",
+          "[SCHLINE_1] Could not embed in form"},
+         [](CreateAndEmbed& t) { EXPECT_EQ(t.Names(ObjType::SchedulerLine), QStringList()); }},
         {"a form in a table cell",
          {table, FormBlock("FORM_1", 1)},
          false,

@@ -71,3 +71,7 @@ protected:
 };
 
 }  // namespace scroll_test
+
+// Texts as text in the failure reports.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& texts, std::ostream* os) { *os << texts.join(" | ").toStdString(); }
