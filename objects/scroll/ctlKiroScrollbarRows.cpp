@@ -152,10 +152,12 @@ void ctlKiroScrollbar::ApplyArrowFileFromFile(int index, const QString& file) {
     SetArrowFile(index, file);
     if (file.isEmpty() || m_arrow[index].file == file) return;
     // A picture missing on opening keeps its name (after "Bitmap not found"),
-    // so that saving again names it instead of losing it; the name written
-    // for an arrow without a picture means none. A picture refused for any
-    // other reason leaves the arrow as it was.
-    if (file == kNoPictureNames[index] || pictures::PictureFileExists(file) ||
+    // so that saving again names it instead of losing it. The name written
+    // for an arrow without a picture means none, as does a path without a
+    // file name, which would be written as nothing. A picture refused for
+    // any other reason leaves the arrow as it was.
+    const QString written = GetPathPart(file, 4);
+    if (written.isEmpty() || written == kNoPictureNames[index] || pictures::PictureFileExists(file) ||
         !pictures::IsWritablePictureName(file))
         return;
     m_arrow[index].file = file;

@@ -161,6 +161,15 @@ TEST_F(ScrollBlocks, TheNamesWrittenForNoPictureMeanNone) {
     ASSERT_TRUE(bar->ReturnResourceFileText(again));
     EXPECT_EQ(again, lines);
 
+    // So does that name under a folder, and a path without a file name:
+    // kept, either would be written as something that reads back otherwise.
+    platform.ui.messages.clear();
+    ASSERT_TRUE(bar->SetFromResText(Values("SCROLLBAR_STYLE_1", "HORIZONTAL", {0, 0, 10, 10, "sub/ScrollUp.bmp"},
+                                           {0, 0, 10, 10, "C:"})));
+    EXPECT_EQ(Messages(), QStringList({"Bitmap not found", "Bitmap not found"}));
+    EXPECT_EQ(bar->KiroBitmap1File(), "");
+    EXPECT_EQ(bar->KiroBitmap2File(), "");
+
     // A file of that name beside the design is a picture like any other.
     Bmp(10, 10, QStringLiteral("ScrollUp.bmp"));
     platform.ui.messages.clear();
