@@ -20,10 +20,4 @@ GroupShape ShapeOf(const QVariant& value, int upperBound) {
     return value.toList().size() == upperBound + 1 ? GroupShape::Fits : GroupShape::OtherLength;
 }
 
-std::optional<int16_t> Int16Value(const QVariant& value) {
-    const std::optional<long long> number = IntegerValue(value, INT16_MIN, INT16_MAX);
-    if (!number) return std::nullopt;
-    return static_cast<int16_t>(*number);
-}
-
 }  // namespace scroll_steps

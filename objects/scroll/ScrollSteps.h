@@ -19,8 +19,4 @@ std::optional<long long> ChangedPosition(const QVariant& entry, int member);
 enum class GroupShape { Fits, OtherLength, NotAGroup };
 GroupShape ShapeOf(const QVariant& value, int upperBound);
 
-// A number of the loader's values as the 16-bit field it fills; nothing when
-// it is no number or does not fit (never wrapped).
-std::optional<int16_t> Int16Value(const QVariant& value);
-
 }  // namespace scroll_steps

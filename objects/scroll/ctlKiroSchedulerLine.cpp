@@ -12,7 +12,6 @@
 #include "app/defs/ObjectTypes.h"
 #include "app/defs/Utils.h"
 #include "objects/scroll/ScrollSteps.h"
-#include "platform/Cursor.h"
 #include "resfile/ResFormat.h"
 
 using scroll_steps::GroupShape;
@@ -168,31 +167,25 @@ void ctlKiroSchedulerLine::paint(QPainter* painter, const QStyleOptionGraphicsIt
 // --- mouse --------------------------------------------------------------------------------
 
 void ctlKiroSchedulerLine::mousePressEvent(QGraphicsSceneMouseEvent* event) {
-    event->accept();
     // The part pressed keeps the mouse until the button goes up.
     m_pressOnHeader = IsOnHeader(event->pos());
-    if (m_pressOnHeader) return;
-    RaiseMouseDown(MouseButtonCode(event->button()), ShiftCode(event->modifiers()), event->pos().x(),
-                   event->pos().y());
+    if (m_pressOnHeader) {
+        event->accept();
+        return;
+    }
+    ctlKiroObject::mousePressEvent(event);
 }
 
 void ctlKiroSchedulerLine::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
-    if (m_pressOnHeader) return;
-    plat::SetMousePointer(nullptr, plat::PointerDefault);
-    RaiseMouseMove(MouseButtonsCode(event->buttons()), ShiftCode(event->modifiers()), event->pos().x(),
-                   event->pos().y());
+    if (!m_pressOnHeader) ctlKiroObject::mouseMoveEvent(event);
 }
 
 void ctlKiroSchedulerLine::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
-    if (m_pressOnHeader) return;
-    RaiseMouseUp(MouseButtonCode(event->button()), ShiftCode(event->modifiers()), event->pos().x(),
-                 event->pos().y());
+    if (!m_pressOnHeader) ctlKiroObject::mouseReleaseEvent(event);
 }
 
 void ctlKiroSchedulerLine::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
-    if (IsOnHeader(event->pos())) return;
-    plat::SetMousePointer(nullptr, plat::PointerDefault);
-    RaiseMouseMove(0, ShiftCode(event->modifiers()), event->pos().x(), event->pos().y());
+    if (!IsOnHeader(event->pos())) ctlKiroObject::hoverMoveEvent(event);
 }
 
 // --- property list --------------------------------------------------------------------------
@@ -264,7 +257,7 @@ bool ctlKiroSchedulerLine::SetFromResText(const QVariantList& vResText) {
     const QVariantList bounds = vResText.at(1).toList();
     int n[4] = {};
     for (int i = 0; i < 4; ++i) {
-        const std::optional<int16_t> number = scroll_steps::Int16Value(bounds.at(i));
+        const std::optional<int16_t> number = ResInt16(bounds.at(i));
         if (!number || (i >= 2 && *number < 0)) {
             ShowResError(kErrorTitle);
             return false;

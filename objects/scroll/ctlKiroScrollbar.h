@@ -130,6 +130,8 @@ protected:
     void OnPCResize() override;
     QStringList PropertiesMenuItems() const override;
     void PropertiesMenuChosen(int index) override;
+    // The arrow images pass the mouse on in their own coordinates.
+    std::optional<QPointF> LabelOriginAt(const QPointF& pos) const override;
 
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
@@ -149,10 +151,6 @@ private:
         QImage image;
         QSizeF imageSize{735, 735};  // twips
     };
-    // The part of the control that takes a mouse event: the control itself,
-    // an arrow image (its events carry its own coordinates), or the text
-    // label, which passes nothing on.
-    enum class Part { Control, Arrow1, Arrow2, Label };
 
     void Redraw();
     void DrawArrowScrollbar();
@@ -172,8 +170,8 @@ private:
     void AppendArrowLines(QStringList& lines, int index);
     void ApplyPositionRow(const PropertyList& list, int row, bool isX);
 
-    Part PartAt(const QPointF& pos) const;
-    QPointF PartOrigin(Part part) const;
+    // The text label of style 3 takes the mouse itself and passes nothing on.
+    bool IsOnLabel(const QPointF& pos) const { return m_parts.labelVisible && m_parts.label.contains(pos); }
 
     int m_max = 0;
     int m_min = 0;
@@ -188,7 +186,7 @@ private:
     Arrow m_arrow[2];
     bool m_resizeInProgress = false;
     Parts m_parts;
-    Part m_pressPart = Part::Control;
+    bool m_pressOnLabel = false;
 };
 
 // Carries every design property of source into target (the PC place stays

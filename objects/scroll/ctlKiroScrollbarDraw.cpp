@@ -8,8 +8,6 @@
 #include "app/defs/Utils.h"
 #include "objects/common/DeviceText.h"
 #include "objects/scroll/ctlKiroScrollbar.h"
-#include "platform/Cursor.h"
-#include "platform/Ui.h"
 
 namespace {
 
@@ -154,55 +152,33 @@ void ctlKiroScrollbar::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
 
 // --- mouse ------------------------------------------------------------------------------
 
-ctlKiroScrollbar::Part ctlKiroScrollbar::PartAt(const QPointF& pos) const {
-    if (m_parts.arrowsVisible) {
-        if (ArrowImageRect(1).contains(pos)) return Part::Arrow1;
-        if (ArrowImageRect(2).contains(pos)) return Part::Arrow2;
+std::optional<QPointF> ctlKiroScrollbar::LabelOriginAt(const QPointF& pos) const {
+    if (!m_parts.arrowsVisible) return std::nullopt;
+    // Arrow 1 lies over arrow 2.
+    for (int which : {1, 2}) {
+        if (ArrowImageRect(which).contains(pos)) return ArrowImageRect(which).topLeft();
     }
-    if (m_parts.labelVisible && m_parts.label.contains(pos)) return Part::Label;
-    return Part::Control;
-}
-
-QPointF ctlKiroScrollbar::PartOrigin(Part part) const {
-    switch (part) {
-        case Part::Arrow1: return ArrowImageRect(1).topLeft();
-        case Part::Arrow2: return ArrowImageRect(2).topLeft();
-        default: return QPointF(0, 0);
-    }
+    return std::nullopt;
 }
 
 void ctlKiroScrollbar::mousePressEvent(QGraphicsSceneMouseEvent* event) {
-    event->accept();
     // The part pressed keeps the mouse until the button goes up.
-    m_pressPart = PartAt(event->pos());
-    if (m_pressPart == Part::Label) return;
-    const int16_t button = MouseButtonCode(event->button());
-    if (button == 2) {
-        const int chosen = plat::PopupChoice(PropertiesMenuItems(), event->screenPos());
-        if (chosen >= 0) PropertiesMenuChosen(chosen);
+    m_pressOnLabel = IsOnLabel(event->pos());
+    if (m_pressOnLabel) {
+        event->accept();
         return;
     }
-    const QPointF p = event->pos() - PartOrigin(m_pressPart);
-    RaiseMouseDown(button, ShiftCode(event->modifiers()), p.x(), p.y());
+    ctlKiroObject::mousePressEvent(event);
 }
 
 void ctlKiroScrollbar::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
-    if (m_pressPart == Part::Label) return;
-    plat::SetMousePointer(nullptr, plat::PointerDefault);
-    const QPointF p = event->pos() - PartOrigin(m_pressPart);
-    RaiseMouseMove(MouseButtonsCode(event->buttons()), ShiftCode(event->modifiers()), p.x(), p.y());
+    if (!m_pressOnLabel) ctlKiroObject::mouseMoveEvent(event);
 }
 
 void ctlKiroScrollbar::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
-    if (m_pressPart == Part::Label) return;
-    const QPointF p = event->pos() - PartOrigin(m_pressPart);
-    RaiseMouseUp(MouseButtonCode(event->button()), ShiftCode(event->modifiers()), p.x(), p.y());
+    if (!m_pressOnLabel) ctlKiroObject::mouseReleaseEvent(event);
 }
 
 void ctlKiroScrollbar::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
-    const Part part = PartAt(event->pos());
-    if (part == Part::Label) return;
-    plat::SetMousePointer(nullptr, plat::PointerDefault);
-    const QPointF p = event->pos() - PartOrigin(part);
-    RaiseMouseMove(0, ShiftCode(event->modifiers()), p.x(), p.y());
+    if (!IsOnLabel(event->pos())) ctlKiroObject::hoverMoveEvent(event);
 }

@@ -85,9 +85,10 @@ bool ctlKiroScrollbar::SetPropertyList(PropertyList& list) {
     SetKiroEnable(StringToBoolean(ValueText(list.Value(13))));
     SetKiroVisible(StringToBoolean(ValueText(list.Value(14))));
     // The maximum before the current value, so a value raised with it fits.
-    if (const auto max = RowNumber(list, 6); max && *max != m_max) SetKiroScrollbarMax(*max);
-    if (const auto current = RowNumber(list, 7); current && *current != m_current) SetKiroCurrentValue(*current);
-    if (const auto page = RowNumber(list, 8); page && *page != m_pageSize) SetKiroPageSize(*page);
+    // A number beyond 16 bits counts as no number.
+    if (const auto max = RowInt16(list, 6); max && *max != m_max) SetKiroScrollbarMax(*max);
+    if (const auto current = RowInt16(list, 7); current && *current != m_current) SetKiroCurrentValue(*current);
+    if (const auto page = RowInt16(list, 8); page && *page != m_pageSize) SetKiroPageSize(*page);
     SetArrowDepth(0, ValueText(list.Value(17)) == kDepthTwo ? 2 : 4);
     SetArrowDepth(1, ValueText(list.Value(18)) == kDepthTwo ? 2 : 4);
     return true;
@@ -187,7 +188,7 @@ bool ctlKiroScrollbar::SetFromResText(const QVariantList& vResText) {
     for (const QVariantList& arrow : arrows) numbers << arrow.at(0) << arrow.at(1) << arrow.at(2) << arrow.at(3);
     QVector<int> n;
     for (const QVariant& value : numbers) {
-        const std::optional<int16_t> number = scroll_steps::Int16Value(value);
+        const std::optional<int16_t> number = ResInt16(value);
         if (!number) {
             ShowResError(kErrorTitle);
             return false;

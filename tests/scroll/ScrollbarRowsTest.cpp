@@ -143,15 +143,16 @@ TEST_F(ScrollbarRows, PositionRowsMoveAndSizeRowsAskToResize) {
     EXPECT_EQ(bar->KiroWidth(), 12);
     EXPECT_EQ(bar->KiroHeight(), 40);
 
-    // Text in a numeric row is passed over; numbers beyond 16 bits are refused, not wrapped.
+    // Text in a numeric row is passed over, and so are numbers beyond 16
+    // bits in the range rows: never wrapped.
     holder.events.clear();
     for (int row : {2, 4, 6, 7, 8}) EXPECT_TRUE(Apply({{row, "abc"}}));
+    EXPECT_TRUE(Apply({{6, 65546}, {7, -65536}, {8, 65537}}));
+    EXPECT_EQ(bar->KiroScrollbarMax(), 10);
+    EXPECT_EQ(bar->KiroCurrentValue(), 0);
+    EXPECT_EQ(bar->KiroPageSize(), 1);
     EXPECT_TRUE(holder.events.empty());
     EXPECT_TRUE(Messages().isEmpty());
-    EXPECT_TRUE(Apply({{6, 65546}, {8, 65537}}));
-    EXPECT_EQ(bar->KiroScrollbarMax(), 10);
-    EXPECT_EQ(bar->KiroPageSize(), 1);
-    EXPECT_EQ(Titles(), QStringList({"", "KiroPageSize"}));
 }
 
 TEST_F(ScrollbarRows, TheStyleRowGoesBeforeTheOrientationRow) {
