@@ -55,7 +55,9 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    static QByteArray Golden(const QString& name) { return Read(QStringLiteral(ORVEL_TEST_DATA_DIR "/scroll/") + name); }
+    static QByteArray Golden(const QString& name) {
+        return Read(QStringLiteral(ORVEL_TEST_DATA_DIR "/scroll/") + name);
+    }
     void Bmp(const QString& name, int width, int height) {
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::gray);
@@ -127,7 +129,8 @@ TEST_F(ScrollOnTheSurface, EveryDesignOfBothKindsSavesOpensAndSavesTheSameBytes)
     bar("SCROLLBAR_S2", {40, 14, 60, 10}, "SCROLLBAR_STYLE_2", "HORIZONTAL", noArrow, noArrow, 4, 4);
     bar("SCROLLBAR_S3", {40, 26, 60, 12}, "SCROLLBAR_STYLE_3", "HORIZONTAL", noArrow, noArrow, 2, 2);
     EXPECT_TRUE(screen.CreateObjectFromText(
-        ObjType::SchedulerLine, {QVariantList{"SCHEDULERLINE_1", 0}, QVariantList{0, 60, 160, 100}, "TRUE", "FALSE", "TRUE"}));
+        ObjType::SchedulerLine,
+        {QVariantList{"SCHEDULERLINE_1", 0}, QVariantList{0, 60, 160, 100}, "TRUE", "FALSE", "TRUE"}));
     screen.EmbedObjectInForm("FORM_1", ObjType::SchedulerLine, "SCHEDULERLINE_1");
     screen.StopLoading();
     platform.ui.messages.clear();
