@@ -48,19 +48,19 @@ bool CopyAs(const ctlKiroObject& source, ctlKiroObject& target) {
 
 void RegisterBuiltKinds() {
     Register({ObjType::Form, QStringLiteral("FORM_"), [] { return static_cast<ctlKiroObject*>(new ctlKiroForm); },
-              InitFormChoiceLists});
+              InitFormChoiceLists, CopyAs<ctlKiroForm, CopyFormProperties>});
     Register({ObjType::String, QStringLiteral("STRING_"), [] {
                   auto* string = new ctlKiroString;
                   string->SetPCSize(53 * string->Scale(), 10 * string->Scale());
                   return static_cast<ctlKiroObject*>(string);
               },
-              InitStringChoiceLists});
+              InitStringChoiceLists, CopyAs<ctlKiroString, CopyStringProperties>});
     Register({ObjType::Bitmap, QStringLiteral("BITMAP_"), [] {
                   auto* bitmap = new ctlKiroBitmap;
                   bitmap->SetPCSize(33 * bitmap->Scale(), 33 * bitmap->Scale());
                   return static_cast<ctlKiroObject*>(bitmap);
               },
-              InitBitmapChoiceLists});
+              InitBitmapChoiceLists, CopyAs<ctlKiroBitmap, CopyBitmapProperties>});
     Register({ObjType::Line, QStringLiteral("LINE_"), [] {
                   // The template line is 1695 by 1095 twips (46 by 30), style 1, end x 24.
                   auto* line = new ctlKiroLine;
@@ -69,7 +69,7 @@ void RegisterBuiltKinds() {
                   line->SetKiroEndX(24);
                   return static_cast<ctlKiroObject*>(line);
               },
-              InitLineChoiceLists});
+              InitLineChoiceLists, CopyAs<ctlKiroLine, CopyLineProperties>});
     // Lists: the template is 40 by 27 with 10 items on display from item 0.
     Register({ObjType::List, QStringLiteral("LIST_"),
               [] {

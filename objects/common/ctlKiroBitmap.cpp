@@ -364,6 +364,28 @@ bool ctlKiroBitmap::SetFromResText(const QVariantList& vResText) {
     return true;
 }
 
+// --- the copy routine -------------------------------------------------------------------------
+
+bool CopyBitmapProperties(const ctlKiroBitmap& source, ctlKiroBitmap& target) {
+    target.SetKiroBoundsX(source.KiroBoundsX());
+    target.SetKiroBoundsY(source.KiroBoundsY());
+    target.SetKiroBitmapStyle(source.KiroBitmapStyle());
+    target.SetKiroRelatedTableID(source.KiroRelatedTableID());
+    target.SetKiroEnable(source.KiroEnable());
+    target.SetKiroActive(source.KiroActive());
+    target.SetKiroVisible(source.KiroVisible());
+    target.SetKiroWidth(source.KiroWidth());
+    target.SetKiroHeight(source.KiroHeight());
+    // The pictures as the source holds them, not loaded again: a file that
+    // has gone keeps its name, and two pictures of one size never meet the
+    // target's own of another size.
+    target.m_pic[0] = source.m_pic[0];
+    target.m_pic[1] = source.m_pic[1];
+    target.update();
+    target.ParentForm = source.ParentForm;
+    return true;
+}
+
 // --- choice lists ---------------------------------------------------------------------------
 
 void InitBitmapChoiceLists() {

@@ -84,6 +84,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+    friend bool CopyBitmapProperties(const ctlKiroBitmap& source, ctlKiroBitmap& target);
+
 protected:
     QStringList PropertiesMenuItems() const override;
     void PropertiesMenuChosen(int index) override;
@@ -123,5 +125,11 @@ private:
     QString m_enableWord = QStringLiteral("TRUE");
     Picture m_pic[2];
 };
+
+// Carries every design property of source into target: place, size, style,
+// flags, the related table id, both pictures (file, depth, place, size and
+// the picture itself, also one whose file has gone) and the parent form.
+// Name, id and scale stay the target's own.
+bool CopyBitmapProperties(const ctlKiroBitmap& source, ctlKiroBitmap& target);
 
 void InitBitmapChoiceLists();

@@ -158,6 +158,8 @@ public:
     QImage FormBitmapPicture() const { return m_picture; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+    friend bool CopyFormProperties(const ctlKiroForm& source, ctlKiroForm& target);
+
 protected:
     void LayoutParts() override;
     QStringList PropertiesMenuItems() const override;
@@ -210,6 +212,13 @@ private:
     RelatedListTable m_relatedLists{RelatedListRow()};
     RelatedCheckboxTable m_relatedCheckboxes{RelatedCheckboxRow()};
 };
+
+// Carries every design property of source into target: the form bitmap
+// (path, picture, depth, place, size), place, size, style and title; then the
+// menus, the embedded objects (which now point back at the target), the
+// relations among its checkboxes and among its lists, and the focused object.
+// Name, id and scale stay the target's own; the source keeps its own lists.
+bool CopyFormProperties(const ctlKiroForm& source, ctlKiroForm& target);
 
 // Builds the form's choice-list table: styles at entry 7, depths at 9;
 // entry 6 (the focused object) is filled by every GetPropertyList.

@@ -323,6 +323,30 @@ bool ctlKiroLine::SetFromResText(const QVariantList& vResText) {
     return true;
 }
 
+// --- the copy routine ------------------------------------------------------------------------
+
+bool CopyLineProperties(const ctlKiroLine& source, ctlKiroLine& target) {
+    target.SetPositiveSlope(source.PositiveSlope());
+    target.SetKiroBoundsX(source.KiroBoundsX());
+    target.SetKiroBoundsY(source.KiroBoundsY());
+    target.SetKiroWidth(source.KiroWidth());
+    target.SetKiroHeight(source.KiroHeight());
+    target.SetKiroRelatedTableID(source.KiroRelatedTableID());
+    // The style word alone: the style setter's redraw would take the device
+    // size and the end points from the target's own window.
+    target.m_styleWord = source.m_styleWord;
+    target.SetKiroColor(source.KiroColor());
+    target.SetKiroThick(source.KiroThick());
+    target.SetKiroStartX(source.KiroStartX());
+    target.SetKiroStartY(source.KiroStartY());
+    target.SetKiroEndX(source.KiroEndX());
+    target.SetKiroEndY(source.KiroEndY());
+    target.SetKiroVisible(source.KiroVisible());
+    target.update();
+    target.ParentForm = source.ParentForm;
+    return true;
+}
+
 // --- choice lists ------------------------------------------------------------------------------
 
 void InitLineChoiceLists() {

@@ -98,6 +98,8 @@ public:
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+    friend bool CopyLineProperties(const ctlKiroLine& source, ctlKiroLine& target);
+
 protected:
     // The line's redraw: device size from the PC size, then the bar or the segment.
     void OnPCResize() override;
@@ -121,5 +123,10 @@ private:
     bool m_bar = false;
     bool m_segmentRises = true;  // the direction of the last redraw
 };
+
+// Carries every design property of source into target: the slope, place,
+// size, related table id, style, colour, thickness, both end points, the
+// visible flag and the parent form. Name, id and scale stay the target's own.
+bool CopyLineProperties(const ctlKiroLine& source, ctlKiroLine& target);
 
 void InitLineChoiceLists();

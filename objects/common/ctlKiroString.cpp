@@ -265,6 +265,26 @@ bool ctlKiroString::SetFromResText(const QVariantList& vResText) {
     return true;
 }
 
+// --- the copy routine -------------------------------------------------------------
+
+bool CopyStringProperties(const ctlKiroString& source, ctlKiroString& target) {
+    target.SetKiroBoundsX(source.KiroBoundsX());
+    target.SetKiroBoundsY(source.KiroBoundsY());
+    target.SetKiroStringStyle(source.KiroStringStyle());
+    target.SetKiroRelatedTableID(source.KiroRelatedTableID());
+    target.SetKiroText(source.KiroText());
+    target.SetKiroTextAlignment(source.KiroTextAlignment());
+    target.SetKiroVisible(source.KiroVisible());
+    target.SetKiroFontColor(source.KiroFontColor());
+    target.SetKiroBackColor(source.KiroBackColor());
+    // The font lays the string out from its window; the size comes after it.
+    target.SetKiroFont(source.KiroFont());
+    target.SetKiroWidth(source.KiroWidth());
+    target.SetKiroHeight(source.KiroHeight());
+    target.ParentForm = source.ParentForm;
+    return true;
+}
+
 // --- choice lists -----------------------------------------------------------------
 
 void InitStringChoiceLists() {

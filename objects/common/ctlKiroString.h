@@ -86,4 +86,9 @@ private:
     bool m_pressOnLabel = false;
 };
 
+// Carries every design property of source into target: place, size, style,
+// text, alignment, colours, font, the visible flag, the related table id and
+// the parent form. Name, id and scale stay the target's own.
+bool CopyStringProperties(const ctlKiroString& source, ctlKiroString& target);
+
 void InitStringChoiceLists();
