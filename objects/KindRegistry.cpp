@@ -9,6 +9,7 @@
 #include "objects/common/ctlKiroString.h"
 #include "objects/scroll/ctlKiroSchedulerLine.h"
 #include "objects/scroll/ctlKiroScrollbar.h"
+#include "objects/table/ctlKiroTable.h"
 #include "objects/text/ctlKiroList.h"
 #include "objects/text/ctlKiroMenu.h"
 #include "objects/text/ctlKiroField.h"
@@ -127,6 +128,16 @@ void RegisterBuiltKinds() {
     Register({ObjType::SchedulerLine, QStringLiteral("SCHEDULERLINE_"),
               [] { return Sized<ctlKiroSchedulerLine>(40, 40); }, InitSchedulerLineChoiceLists,
               CopyAs<ctlKiroSchedulerLine, CopySchedulerLineProperties>});
+    // The table's window keeps the template's size, 1575 x 735 twips; its
+    // device size comes from its place on the surface.
+    Register({ObjType::Table, QStringLiteral("TABLE_"), [] {
+                  auto* table = new ctlKiroTable;
+                  table->SetKiroWidth(0);
+                  table->SetKiroHeight(0);
+                  table->SetPCSize(1575, 735);
+                  return static_cast<ctlKiroObject*>(table);
+              },
+              InitTableChoiceLists, CopyAs<ctlKiroTable, CopyTableProperties>});
 }
 
 const KindInfo* FindKind(int objType) {

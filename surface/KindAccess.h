@@ -7,6 +7,7 @@
 #include <QVariantList>
 #include <QVector>
 
+class ctlKiroForm;
 class ctlKiroObject;
 
 namespace kind_access {
@@ -28,5 +29,7 @@ bool GetTableObjectText(ctlKiroObject* table, QVector<QStringList>& objectsText)
 // The names and ids (as text) of the objects in the table's cells, row by row.
 void GetHeaderEmbeddedObjectHeaderInfo(ctlKiroObject* table, QStringList& names, QStringList& ids);
 bool CreateObjectInTable(ctlKiroObject* table, int row, int column, int objType, const QVariantList& vObjectData);
+// The table's cell objects that point back at form stop doing so.
+void ForgetCellParentForm(ctlKiroObject* table, const ctlKiroForm* form);
 
 }  // namespace kind_access

@@ -3,6 +3,7 @@
 #include "app/defs/ObjectTypes.h"
 #include "objects/common/ctlKiroObject.h"
 #include "platform/Ui.h"
+#include "surface/KindAccess.h"
 #include "surface/ctlOrvelScreen.h"
 
 bool ctlOrvelScreen::DeleteObject(int delObject, const QString& name, bool tellForm) {
@@ -101,6 +102,7 @@ void ctlOrvelScreen::ForgetParentForm(const ctlKiroForm* form) {
         if (kind == ObjType::Form) continue;
         for (int i = 1; i <= Count(kind); ++i) {
             if (Store(kind)[i]->ParentForm == form) Store(kind)[i]->ParentForm = nullptr;
+            if (kind == ObjType::Table) kind_access::ForgetCellParentForm(Store(kind)[i], form);
         }
     }
 }

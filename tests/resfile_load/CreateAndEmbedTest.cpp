@@ -6,6 +6,8 @@
 
 #include "LoadBlocks.h"
 #include "LoadFixture.h"
+#include "objects/common/ctlKiroString.h"
+#include "objects/table/ctlKiroTable.h"
 
 using namespace loadtest;
 
@@ -42,7 +44,6 @@ public:
 
 TEST_F(CreateAndEmbed, ObjectsAndTableCells) {
     const QStringList table = TableBlock("TABLE_1", 0, 2, 2, {"", "1", "", ""});
-    const QString noTable = "[TABLE_1] Could not create table";
     Run({
         {"a scheduler line is made and embedded in its form",
          {FormBlock("FORM_1", 0, {"1"}, {"SCHLINE"}), SchedulerLineBlock("SCHLINE_1", 1)},
@@ -59,7 +60,7 @@ TEST_F(CreateAndEmbed, ObjectsAndTableCells) {
         {"a form in a table cell",
          {table, FormBlock("FORM_1", 1)},
          false,
-         {noTable, "[] Form embedded in table.  This is not allowed"}},
+         {"[] Form embedded in table.  This is not allowed"}},
         {"a table in its own cell",
          {TableBlock("TABLE_1", 0, 1, 1, {"0"})},
          false,
@@ -67,21 +68,29 @@ TEST_F(CreateAndEmbed, ObjectsAndTableCells) {
         {"a scheduler line in a cell",
          {table, SchedulerLineBlock("SCHLINE_1", 1)},
          false,
-         {noTable, "[] SchedulerLine embedded in table.  This is not currently supported"}},
-        {"a string in a cell, its table's id out of 16 bits", {table, StringBlock("STRING_1", 1)}, false, {noTable}},
+         {"[] SchedulerLine embedded in table.  This is not currently supported"}},
+        {"a string in a cell, its table's id out of 16 bits", {table, StringBlock("STRING_1", 1)}, false, {}},
         {"a string in a cell, its table id beyond every id of the file",
          {table, StringBlock("STRING_1", 1, "x", 7)},
          false,
-         {noTable}},
+         {}},
         {"a string in a cell goes to its table, not to the surface",
          {table, StringBlock("STRING_1", 1, "x", 0)},
          true,
-         {noTable},
-         [](CreateAndEmbed& t) { EXPECT_EQ(t.Names(ObjType::String), QStringList()); }},
+         {},
+         [](CreateAndEmbed& t) {
+             EXPECT_EQ(t.Names(ObjType::String), QStringList());
+             auto* placed = qobject_cast<ctlKiroTable*>(t.screen.ObjectAt(ObjType::Table, 1));
+             ASSERT_NE(placed, nullptr);
+             ctlKiroObject* cell = nullptr;
+             EXPECT_TRUE(placed->GetObject(1, 2, cell));
+             ASSERT_NE(cell, nullptr);
+             EXPECT_EQ(static_cast<ctlKiroString*>(cell)->KiroText(), "x");
+         }},
         {"a string in no cell whose table id names a table is made on the surface",
          {table, StringBlock("STRING_2", 2, "x", 0)},
          true,
-         {noTable},
+         {},
          [](CreateAndEmbed& t) { EXPECT_EQ(t.Names(ObjType::String), QStringList({"STRING_2"})); }},
         {"objects of a kind are made in file order",
          {StringBlock("STRING_B", 5), FormBlock("FORM_1", 9), StringBlock("STRING_A", 2)},
