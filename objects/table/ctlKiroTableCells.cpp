@@ -145,6 +145,7 @@ void ctlKiroTable::GetHeaderEmbeddedObjectHeaderInfo(QStringList& names, QString
 // --- the copy routine ------------------------------------------------------------------------
 
 bool CopyTableProperties(const ctlKiroTable& source, ctlKiroTable& target) {
+    if (&source == &target) return true;
     target.SetKiroBoundsX(source.KiroBoundsX());
     target.SetKiroBoundsY(source.KiroBoundsY());
     target.SetKiroEnable(source.KiroEnable());

@@ -165,10 +165,12 @@ bool ctlKiroTable::SetFromResText(const QVariantList& vResText) {
     const QVariantList heights = ListOf(vResText.at(5));
     if (UpperBound(widths) != m_grid.columns || UpperBound(heights) != m_grid.rows) return false;
 
+    // The grid arrays are sized only from counts that the lists bear out.
     TableGrid grid;
     grid.rows = m_grid.rows;
     grid.columns = m_grid.columns;
-    grid.Normalise();
+    grid.columnWidths.resize(grid.columns + 1);
+    grid.rowHeights.resize(grid.rows + 1);
     for (int c = 1; c <= grid.columns; ++c) {
         const auto w = number32(widths.at(c));
         if (!w) return fail();
@@ -199,13 +201,16 @@ bool ctlKiroTable::SetFromResText(const QVariantList& vResText) {
     SetKiroBitmapHeight(*bh);
     ApplyCellBitmapFromFile(picture.at(4).toString());
 
-    // The per-cell lists must hold exactly one entry per cell.
+    // The per-cell lists must hold exactly one entry per cell; the cells are
+    // counted in 16 bits.
+    if (static_cast<long long>(grid.rows) * grid.columns > kLargest16) return fail();
     const int cells = grid.Cells();
     QVector<QVariantList> perCell;
     for (int element = 11; element <= 19; ++element) {
         perCell.append(ListOf(vResText.at(element)));
         if (UpperBound(perCell.last()) != cells) return false;
     }
+    grid.Normalise();
     const auto word = [&perCell](int element, int k) { return perCell[element - 11].at(k).toString(); };
     for (int k = 1; k <= cells; ++k) {
         const auto value = number32(perCell[13 - 11].at(k));

@@ -205,6 +205,14 @@ TEST_F(TableResText, NumbersThatDoNotFitAreAnErrorOfTheTable) {
     auto table = NewTable();
     EXPECT_FALSE(table->SetFromResText(values));
     EXPECT_EQ(TakeShown(), QStringList({"[Table - SetFromResText] Error"}));
+
+    // 200 x 200 cells do not count in 16 bits: refused before any cell is made.
+    QVariantList sides{0};
+    for (int i = 1; i <= 200; ++i) sides << 10;
+    values[2] = values[3] = 200;
+    values[4] = values[5] = sides;
+    EXPECT_FALSE(table->SetFromResText(values));
+    EXPECT_EQ(TakeShown(), QStringList({"[Table - SetFromResText] Error"}));
 }
 
 TEST_F(TableResText, AGridOutOfStepWithItsCountsIsAnErrorOfTheWriter) {
