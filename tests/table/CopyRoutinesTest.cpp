@@ -9,6 +9,7 @@
 #include "TableFixture.h"
 #include "objects/common/ctlKiroForm.h"
 #include "objects/common/ctlKiroLine.h"
+#include "objects/text/ctlKiroList.h"
 
 using namespace tabletest;
 
@@ -62,7 +63,7 @@ std::vector<CopyRoutines::Row> CopyRoutines::Rows() {
          form.SetKiroHeight(90);
          form.SetKiroFormTitle("Copied");
          form.SetMenus({QStringList(), QStringList{"", "Open", "Close"}}, {"", "MENU_FILE"});
-         for (const QString& name : {"STRING_A", "STRING_B"}) {
+         for (const QString name : {"STRING_A", "STRING_B"}) {
              auto string = t.NewString(name);
              string->SetKiroName(name);
              string->ParentForm = &form;
@@ -104,8 +105,11 @@ std::vector<CopyRoutines::Row> CopyRoutines::Rows() {
          s.GetEmbeddedObjectReferenceList(refs1);
          c.GetEmbeddedObjectReferenceList(refs2);
          EXPECT_EQ(refs2, refs1);
-         for (const ctlKiroObject* embedded : refs2)
-             if (embedded) EXPECT_EQ(embedded->ParentForm, &c);  // they now point at the copy
+         for (const ctlKiroObject* embedded : refs2) {
+             if (embedded) {
+                 EXPECT_EQ(embedded->ParentForm, &c);  // they now point at the copy
+             }
+         }
          EXPECT_EQ(c.GetRelatedListTable(), s.GetRelatedListTable());
          EXPECT_EQ(c.RelatedCheckboxes(), s.RelatedCheckboxes());
          EXPECT_EQ(c.KiroFocusedObject(), s.KiroFocusedObject());
@@ -232,6 +236,9 @@ std::vector<CopyRoutines::Row> CopyRoutines::Rows() {
          table.SetObject(1, 2, string.get());
          table.SetObject(3, 4, bitmap.get());
          table.SetObject(2, 1, string.get());
+         auto list = t.Make<ctlKiroList>(ObjType::List);
+         list->SetList({"", "x", "y"}, 2, 2, 0);
+         table.SetObject(3, 1, list.get());
          table.ParentForm = &t.parentForm;
      },
      [](const ctlKiroObject& a, const ctlKiroObject& b) {
@@ -271,7 +278,7 @@ std::vector<CopyRoutines::Row> CopyRoutines::Rows() {
                  EXPECT_EQ(blockTo, blockFrom);
              }
          }
-         for (int kind : {ObjType::String, ObjType::Bitmap})
+         for (int kind : {ObjType::String, ObjType::Bitmap, ObjType::List})
              EXPECT_EQ(c.CellObjectCount(kind), s.CellObjectCount(kind));
      }},
     };
