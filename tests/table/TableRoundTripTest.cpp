@@ -4,6 +4,7 @@
 
 #include "TableFixture.h"
 #include "resfile/ResValues.h"
+#include "objects/text/ctlKiroList.h"
 #include "surface/SurfaceFixture.h"
 
 using namespace tabletest;
@@ -131,6 +132,27 @@ TEST_F(TableRoundTrip, RowsAndColumnsCarryTheirObjectsIntoTheFile) {
     EXPECT_EQ(TableAt(1)->CellObjectCount(ObjType::String), 1);
     EXPECT_EQ(Save(), saved);
     EXPECT_EQ(TakeShown(), QStringList());
+}
+
+TEST_F(TableRoundTrip, AListInACellComesBackWithItsItems) {
+    BuildDesign();
+    auto list = Make<ctlKiroList>(ObjType::List);
+    list->SetList({"", "red", "green", "blue"}, 2, 3, 0);
+    ASSERT_TRUE(TableAt(2)->SetObject(1, 1, list.get()));
+    const QByteArray first = Save();
+    ASSERT_TRUE(Open(first));
+    EXPECT_EQ(TakeShown(), QStringList());
+    ctlKiroObject* cell = nullptr;
+    TableAt(2)->GetObject(1, 1, cell);
+    auto* loaded = qobject_cast<ctlKiroList*>(cell);
+    ASSERT_NE(loaded, nullptr);
+    QStringList items;
+    int32_t selected = 0, shown = 0, top = 0;
+    loaded->GetList(items, selected, shown, top);
+    EXPECT_EQ(items, QStringList({"", "red", "green", "blue"}));
+    EXPECT_EQ(selected, 2);
+    EXPECT_EQ(screen.NumLists(), 0);
+    EXPECT_EQ(Save(), first);
 }
 
 TEST_F(TableRoundTrip, ATableWhoseCountsDisagreeWithItsLinesIsNotLoaded) {
