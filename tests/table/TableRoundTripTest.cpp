@@ -4,7 +4,7 @@
 
 #include "TableFixture.h"
 #include "resfile/ResValues.h"
-#include "objects/text/ctlKiroList.h"
+#include "objects/table/TableCellKinds.h"
 #include "surface/SurfaceFixture.h"
 
 using namespace tabletest;
@@ -134,25 +134,42 @@ TEST_F(TableRoundTrip, RowsAndColumnsCarryTheirObjectsIntoTheFile) {
     EXPECT_EQ(TakeShown(), QStringList());
 }
 
-TEST_F(TableRoundTrip, AListInACellComesBackWithItsItems) {
+TEST_F(TableRoundTrip, EveryKindACellHoldsComesBackIntoItsCell) {
     BuildDesign();
-    auto list = Make<ctlKiroList>(ObjType::List);
-    list->SetList({"", "red", "green", "blue"}, 2, 3, 0);
-    ASSERT_TRUE(TableAt(2)->SetObject(1, 1, list.get()));
-    const QByteArray first = Save();
+    // One object of each cell kind this build has, as the kind's template
+    // makes it, in TABLE_2 grown to one row of eleven cells.
+    const int kinds[] = {ObjType::Button,   ObjType::String,       ObjType::Textbox,    ObjType::Field,
+                         ObjType::Checkbox, ObjType::Bitmap,       ObjType::List,       ObjType::PopupTrigger,
+                         ObjType::PushButton, ObjType::RepeatButton, ObjType::Scrollbar};
+    ctlKiroTable* table = TableAt(2);
+    table->SetTableProperties(Grid(1, 11));
+    QVector<int> placed(12, ObjType::None);
+    for (int c = 1; c <= 11; ++c) {
+        const int kind = kinds[c - 1];
+        if (FindKind(kind) == nullptr) continue;
+        std::unique_ptr<ctlKiroObject> object(CreateKindInstance(kind));
+        holder.Adopt(*object, kScale);
+        EXPECT_EQ(GetTableCellObjectType(object.get()), kind);
+        ASSERT_TRUE(table->SetObject(1, c, object.get())) << kind;
+        placed[c] = kind;
+    }
+    TakeShown();
+    QByteArray header;
+    const QByteArray first = Save(&header);
     ASSERT_TRUE(Open(first));
     EXPECT_EQ(TakeShown(), QStringList());
-    ctlKiroObject* cell = nullptr;
-    TableAt(2)->GetObject(1, 1, cell);
-    auto* loaded = qobject_cast<ctlKiroList*>(cell);
-    ASSERT_NE(loaded, nullptr);
-    QStringList items;
-    int32_t selected = 0, shown = 0, top = 0;
-    loaded->GetList(items, selected, shown, top);
-    EXPECT_EQ(items, QStringList({"", "red", "green", "blue"}));
-    EXPECT_EQ(selected, 2);
-    EXPECT_EQ(screen.NumLists(), 0);
-    EXPECT_EQ(Save(), first);
+    for (int c = 1; c <= 11; ++c) {
+        ctlKiroObject* cell = nullptr;
+        TableAt(2)->GetObject(1, c, cell);
+        EXPECT_EQ(GetTableCellObjectType(cell), placed[c]) << c;
+        if (placed[c] != ObjType::None) {
+            EXPECT_TRUE(header.contains(TableCellNamePrefix(placed[c]).toLatin1() + "TABLE_2_CELL_1_" +
+                                        QByteArray::number(c) + ' '));
+        }
+    }
+    QByteArray header2;
+    EXPECT_EQ(Save(&header2), first);
+    EXPECT_EQ(header2, header);
 }
 
 TEST_F(TableRoundTrip, ATableWhoseCountsDisagreeWithItsLinesIsNotLoaded) {
