@@ -35,6 +35,15 @@ QFont TitleFont()
     return font;
 }
 
+// Gives role `to` the colours of role `from` in every colour group. The
+// widget's current group is not enough: a caption made while the window is
+// disabled would keep the disabled colour after the window is enabled again.
+void CopyRole(QPalette& palette, QPalette::ColorRole to, QPalette::ColorRole from)
+{
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, to, palette.color(group, from));
+}
+
 // Switches the widget's painting off for a layout pass, so that it paints once.
 class RedrawPause {
 public:
@@ -62,7 +71,6 @@ ctlPropertyView::ctlPropertyView(QWidget* parent) : QWidget(parent)
     m_title->setAutoFillBackground(true);
     QPalette titlePalette = m_title->palette();
     titlePalette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    titlePalette.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
     m_title->setPalette(titlePalette);
 
     m_divider = new QWidget(this);
@@ -168,8 +176,8 @@ ctlPropertyView::RowSet ctlPropertyView::MakeRowSet(int r)
     row.caption->setFrameShape(QFrame::Box);
     row.caption->setAutoFillBackground(true);
     QPalette captionPalette = row.caption->palette();
-    captionPalette.setColor(QPalette::Window, captionPalette.color(QPalette::Base));
-    captionPalette.setColor(QPalette::WindowText, captionPalette.color(QPalette::Text));
+    CopyRole(captionPalette, QPalette::Window, QPalette::Base);
+    CopyRole(captionPalette, QPalette::WindowText, QPalette::Text);
     row.caption->setPalette(captionPalette);
 
     row.text = new QLineEdit(this);

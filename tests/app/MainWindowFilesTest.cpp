@@ -175,6 +175,29 @@ TEST_F(MainWindowFiles, OpeningARefusedFileLeavesAnEmptySurface)
     EXPECT_TRUE(w.isEnabled());
 }
 
+// Open disables the window while it loads; the grid's first rows are made
+// then, and must not keep the disabled colours once the window is enabled.
+TEST_F(MainWindowFiles, CaptionsMadeDuringTheFirstOpenReadAsNormalText)
+{
+    frmMain& w = Load();
+    platform.ui.filePaths = {QStringLiteral(ORVEL_TEST_DATA_DIR "/write/form_embedded.txt")};
+    Menu("Open...");
+    ASSERT_TRUE(w.isEnabled());
+    ASSERT_GT(Grid().RowCount(), 0);
+    QLabel enabled(QStringLiteral("enabled"), w.centralWidget());
+    const QPalette reference = enabled.palette();
+    ASSERT_NE(reference.color(QPalette::Active, QPalette::Text), reference.color(QPalette::Disabled, QPalette::Text))
+        << "the style must tell the two apart for this test to mean anything";
+    for (int r = 1; r <= Grid().RowCount(); ++r) {
+        QLabel* caption = Grid().lblPropertyName(r);
+        EXPECT_TRUE(caption->isEnabled());
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            EXPECT_EQ(caption->palette().color(group, caption->foregroundRole()).name(),
+                      reference.color(group, QPalette::Text).name())
+                << "row " << r << ", group " << group;
+    }
+}
+
 TEST_F(MainWindowFiles, CancellingOpenKeepsTheDesign)
 {
     frmMain& w = Load();
