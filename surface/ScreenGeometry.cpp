@@ -18,7 +18,6 @@ namespace {
 constexpr int kMargin = 200;          // twips between the surface's edge and the device screen
 constexpr double kTwipsPerPixel = 15;  // one screen pixel
 constexpr int kDefaultWidth = 6255;
-constexpr double kGridDot = 35;
 const QColor kSurfaceColor(0xC0, 0xC0, 0xC0);
 const QColor kScreenColor(0xE0, 0xE0, 0xE0);
 }  // namespace
@@ -40,6 +39,8 @@ ctlOrvelScreen::ctlOrvelScreen(QWidget* parent) : QGraphicsView(parent) {
     for (auto& kind : m_store) kind = {nullptr};
     m_background = new ScreenBackground([this](const SurfaceMouse& m) { OnBackgroundMouse(m); });
     m_scene->addItem(m_background);
+    m_grid = new ScreenGrid;
+    m_scene->addItem(m_grid);
     m_bands = std::make_unique<RubberBand>(m_scene);
     m_handles = std::make_unique<SelectionHandles>(m_scene, [this](const HandleMouse& m) { OnHandleMouse(m); });
     SetSizeTwips(kDefaultWidth);
@@ -60,6 +61,7 @@ void ctlOrvelScreen::SetSizeTwips(int widthTwips) {
     m_height = widthTwips;
     m_scene->setSceneRect(0, 0, m_width, m_height);
     m_background->SetExtent(m_width, m_height);
+    m_grid->SetExtent(m_width, m_height);
     const int pixels = static_cast<int>(RoundHalfEven(m_width / kTwipsPerPixel));
     setFixedSize(pixels, pixels);
     m_pixelScale = static_cast<float>(m_width - 2 * kMargin) / 160.0f;
@@ -145,7 +147,7 @@ void ctlOrvelScreen::SetGrid(int interval, bool show) {
             m_gridSpacing = std::max(1, static_cast<int>(RoundHalfEven(screen / static_cast<float>(m_gridInterval))));
         }
     }
-    viewport()->update();
+    m_grid->SetGrid(kMargin, m_gridSpacing, m_gridInterval, m_gridVisible);
 }
 
 void ctlOrvelScreen::GetClosestNode(int actualX, int actualY, int& nodeX, int& nodeY) const {
@@ -172,28 +174,5 @@ void ctlOrvelScreen::drawBackground(QPainter* painter, const QRectF& rect) {
     painter->setBrush(kScreenColor);
     const double screen = m_width - 2 * kMargin;
     painter->drawRect(QRectF(kMargin, kMargin, screen, screen).adjusted(half, half, -half, -half));
-    if (!m_gridVisible || m_gridInterval < 0) return;
-
-    // Grid points (200 + i * spacing, 200 + j * spacing), i, j = 0..interval,
-    // each a black dot 35 twips across; only those in the exposed area.
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(Qt::black);
-    const double spacing = m_gridSpacing;
-    const double r = kGridDot / 2;
-    auto first = [&](double edge) { return std::max(0, static_cast<int>(std::floor((edge - r - kMargin) / spacing))); };
-    auto last = [&](double edge) {
-        return std::min(m_gridInterval, static_cast<int>(std::ceil((edge + r - kMargin) / spacing)));
-    };
-    const int i0 = first(rect.left()), i1 = last(rect.right());
-    const int j0 = first(rect.top()), j1 = last(rect.bottom());
-    if (i0 > i1 || j0 > j1) return;
-    if (spacing < kGridDot / 2) {
-        // The dots run into one another: the covered area is solid.
-        painter->drawRect(QRectF(kMargin + i0 * spacing - r, kMargin + j0 * spacing - r, (i1 - i0) * spacing + kGridDot,
-                                 (j1 - j0) * spacing + kGridDot));
-        return;
-    }
-    for (int j = j0; j <= j1; ++j) {
-        for (int i = i0; i <= i1; ++i) painter->drawEllipse(QPointF(kMargin + i * spacing, kMargin + j * spacing), r, r);
-    }
+    // The grid's dots are a layer of their own (ScreenGrid), above the forms.
 }

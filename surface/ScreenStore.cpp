@@ -6,6 +6,7 @@
 #include "app/defs/ObjectTypes.h"
 #include "objects/KindRegistry.h"
 #include "objects/common/ctlKiroObject.h"
+#include "surface/Stacking.h"
 #include "surface/ctlOrvelScreen.h"
 
 bool ctlOrvelScreen::IsKind(int objType) {
@@ -43,6 +44,8 @@ ctlKiroObject* ctlOrvelScreen::LoadElement(int objType) {
     // A new element stays hidden, as its template is, until it is shown.
     object->setVisible(false);
     object->SetHolder(this);
+    // A form lies behind the grid and the objects from the start, not only once shown.
+    if (objType == ObjType::Form) object->setZValue(stacking::kForms);
     Store(objType).append(object);
     object->iIndex = Count(objType);
     m_scene->addItem(object);

@@ -31,6 +31,7 @@ class ctlKiroObject;
 class ctlEditorLine;
 class RubberBand;
 class ScreenBackground;
+class ScreenGrid;
 struct SurfaceMouse;
 class SelectionHandles;
 struct HandleMouse;
@@ -252,6 +253,7 @@ private:
     std::unique_ptr<RubberBand> m_bands;
     std::unique_ptr<SelectionHandles> m_handles;
     ScreenBackground* m_background = nullptr;  // owned by the scene
+    ScreenGrid* m_grid = nullptr;              // owned by the scene
 
     int m_width = 0;
     int m_height = 0;

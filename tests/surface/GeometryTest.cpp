@@ -1,8 +1,12 @@
 // The surface's size and scale, the grid and snapping to it.
+#include <QGraphicsScene>
+#include <QImage>
 #include <QScrollBar>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "SurfaceFixture.h"
+#include "surface/ScreenBackground.h"
 
 using namespace surface_test;
 
@@ -102,7 +106,7 @@ TEST_F(SurfaceGeometry, GetClosestNodeSnapsByTheRemainderRoundingHalfUp) {
     }
 }
 
-TEST_F(SurfaceGeometry, TheGridIsDrawnUnderTheObjectsAndOnlyWhileShown) {
+TEST_F(SurfaceGeometry, TheGridIsDrawnOnlyWhileShown) {
     auto pixel = [&](int x, int y) { return screen.grab().toImage().pixelColor(x, y); };
     // Grid point (200 + 2 * 106, 200 + 2 * 106) lies at pixel (27.5, 27.5).
     const QPoint dot(412 / 15, 412 / 15);
@@ -113,6 +117,73 @@ TEST_F(SurfaceGeometry, TheGridIsDrawnUnderTheObjectsAndOnlyWhileShown) {
     EXPECT_EQ(pixel(5, 5), QColor(0xC0, 0xC0, 0xC0));  // the margin around the screen
     screen.SetGrid(55, false);
     EXPECT_EQ(pixel(dot.x(), dot.y()), QColor(0xE0, 0xE0, 0xE0));
+}
+
+// A form that fills the screen must not hide the grid; the objects on it
+// lie over the dots, and a press on a dot still reaches the form.
+TEST_F(SurfaceGeometry, TheGridLiesOverTheFormsAndUnderTheObjects) {
+    DrawForm();
+    Draw(ObjType::String, Near(10, 10), Near(20, 14));
+    const QGraphicsItem* grid = nullptr;
+    for (const QGraphicsItem* item : screen.scene()->items()) {
+        if (dynamic_cast<const ScreenGrid*>(item)) grid = item;
+    }
+    ASSERT_NE(grid, nullptr);
+    EXPECT_LT(Form(1)->zValue(), grid->zValue());
+    EXPECT_LT(grid->zValue(), Object(ObjType::String, 1)->zValue());
+
+    const QPoint dot = Px(Near(2, 2));
+    const QColor formColor = screen.grab().toImage().pixelColor(Px(Near(2, 2) + QPoint(45, 45)));
+    ASSERT_NE(formColor, QColor(0xE0, 0xE0, 0xE0)) << "the form covers the screen";
+    EXPECT_EQ(screen.grab().toImage().pixelColor(dot), QColor(Qt::black));
+    screen.SetGrid(55, false);
+    EXPECT_EQ(screen.grab().toImage().pixelColor(dot), formColor);
+
+    screen.SetGrid(55, true);
+    TakeEvents();
+    Press(Near(2, 2));
+    Release(Near(2, 2));
+    EXPECT_EQ(screen.SelectedObjectType(), ObjType::Form);
+    EXPECT_EQ(screen.SelectedObjectName(), "FORM_1");
+}
+
+// Every dot is the same square of whole screen pixels, the one nearest its
+// grid point, at every interval; dots that meet cover their area solidly.
+TEST_F(SurfaceGeometry, EveryGridDotIsTheSameSquareOfWholePixels) {
+    for (const int interval : {30, 35, 40, 45, 50, 55, 7, 123, 195, 400}) {
+        screen.SetGrid(interval, true);
+        const int spacing = screen.GridSpacing();
+        // The pixels the dots should cover, from the dot of each grid point.
+        QImage expected(screen.size(), QImage::Format_Mono);
+        expected.fill(0);
+        for (int j = 0; j <= interval; ++j) {
+            for (int i = 0; i <= interval; ++i) {
+                const QPointF node(200 + i * spacing, 200 + j * spacing);
+                const QRectF dot = ScreenGrid::DotRect(node);
+                ASSERT_EQ(dot.size(), QSizeF(30, 30));
+                ASSERT_EQ(std::fmod(dot.left(), 15.0), 0.0);
+                ASSERT_EQ(std::fmod(dot.top(), 15.0), 0.0);
+                ASSERT_LE(std::abs(dot.center().x() - node.x()), 7.5) << interval << " " << i;
+                ASSERT_LE(std::abs(dot.center().y() - node.y()), 7.5) << interval << " " << j;
+                const QRect px(int(dot.left() / 15), int(dot.top() / 15), 2, 2);
+                for (int y = px.top(); y <= px.bottom(); ++y) {
+                    for (int x = px.left(); x <= px.right(); ++x) {
+                        if (expected.rect().contains(x, y)) expected.setPixel(x, y, 1);
+                    }
+                }
+            }
+        }
+        // Inside the screen's border every pixel is a dot's black or the screen's grey.
+        const QImage shown = screen.grab().toImage();
+        int wrong = 0;
+        for (int y = 16; y <= 401; ++y) {
+            for (int x = 16; x <= 401; ++x) {
+                const QColor want = expected.pixelIndex(x, y) ? QColor(Qt::black) : QColor(0xE0, 0xE0, 0xE0);
+                if (shown.pixelColor(x, y) != want) ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "interval " << interval;
+    }
 }
 
 }  // namespace
