@@ -3,6 +3,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QScreen>
 #include <exception>
 
@@ -35,22 +37,31 @@ constexpr int kDefaultGridInterval = 55;
 
 const QString kSupportMail = QStringLiteral("mailto:resource-editor@orvel.example");
 
-plat::FileDialogRequest ResourceFileDialog(bool save)
+plat::FileDialogRequest ResourceFileDialog(bool save, const QString& fileName = QString())
 {
     plat::FileDialogRequest request;
     request.save = save;
     request.defaultExt = QStringLiteral("*.txt");
     request.filter = QStringLiteral("Resource Files (*.txt)|*.txt|");
+    request.fileName = fileName;
     return request;
 }
 
-plat::FileDialogRequest HeaderFileDialog()
+plat::FileDialogRequest HeaderFileDialog(const QString& fileName)
 {
     plat::FileDialogRequest request;
     request.save = true;
     request.defaultExt = QStringLiteral("*.h");
     request.filter = QStringLiteral("Header Files (*.h)|*.h|");
+    request.fileName = fileName;
     return request;
+}
+
+// The header offered for a resource file: the same base name beside it.
+QString HeaderBeside(const QString& resourcePath)
+{
+    const QFileInfo info(resourcePath);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".h"));
 }
 
 // A failed write names the file and the reason; the design stays unsaved.
@@ -205,13 +216,16 @@ void frmMain::FileSave()
     SaveDone();
 }
 
+// The dialogs start with the design's own resource file and a header of the
+// same name beside the file chosen, so that a design opened from a file is
+// saved with two confirmations and never into the header of another design.
 void frmMain::FileSaveAs()
 {
-    const QString resourcePath = plat::FileDialog(ResourceFileDialog(true));
+    const QString resourcePath = plat::FileDialog(ResourceFileDialog(true, sResourceFile()));
     if (resourcePath.isEmpty()) return;
     sResourceFile() = resourcePath;
     if (!WriteResourceFile(resourcePath)) return;
-    const QString headerPath = plat::FileDialog(HeaderFileDialog());
+    const QString headerPath = plat::FileDialog(HeaderFileDialog(HeaderBeside(resourcePath)));
     if (headerPath.isEmpty()) {
         bSaved = false;  // the resource file has no header beside it yet
         return;

@@ -89,6 +89,42 @@ TEST_F(MainWindowFiles, DrawEditSaveNewOpenGivesTheSameFiles)
     EXPECT_EQ(Contents(Path("again.h")), header);
 }
 
+// After Open, Save runs Save As: its dialogs offer the opened file and a
+// header of the same name beside the file chosen, so two confirmations save
+// the design where it came from.
+TEST_F(MainWindowFiles, SaveAsOffersTheDesignsFileAndAHeaderBesideIt)
+{
+    Load();
+    DrawFormAndString();
+    SaveAs("my.design.txt", "elsewhere.h");
+    EXPECT_EQ(platform.ui.fileDialogs.at(0).fileName, "") << "a new design has no file to offer";
+    EXPECT_EQ(platform.ui.fileDialogs.at(1).fileName, Path("my.design.h"));
+    const QByteArray resource = Contents(Path("my.design.txt"));
+    const QByteArray header = Contents(Path("elsewhere.h"));
+
+    Menu("New");
+    platform.ui.filePaths = {Path("my.design.txt")};
+    Menu("Open...");
+    ASSERT_EQ(sResourceFile(), Path("my.design.txt"));
+    platform.ui.fileDialogs.clear();
+    platform.ui.filePaths = {Path("my.design.txt"), Path("my.design.h")};
+    Menu("Save");
+    ASSERT_EQ(platform.ui.fileDialogs.size(), 2u);
+    EXPECT_EQ(platform.ui.fileDialogs[0].fileName, Path("my.design.txt"));
+    EXPECT_EQ(platform.ui.fileDialogs[1].fileName, Path("my.design.h"));
+    EXPECT_EQ(Contents(Path("my.design.txt")), resource);
+    EXPECT_EQ(Contents(Path("my.design.h")), header);
+    EXPECT_EQ(sHeaderFile(), Path("my.design.h"));
+
+    // The header offered follows the resource file chosen in the first dialog.
+    platform.ui.fileDialogs.clear();
+    platform.ui.filePaths = {Path("copy.txt")};
+    Menu("Save As...");
+    ASSERT_EQ(platform.ui.fileDialogs.size(), 2u);
+    EXPECT_EQ(platform.ui.fileDialogs[0].fileName, Path("my.design.txt"));
+    EXPECT_EQ(platform.ui.fileDialogs[1].fileName, Path("copy.h"));
+}
+
 TEST_F(MainWindowFiles, SaveUsesTheRememberedPathsAndTheWarningSetting)
 {
     frmMain& w = Load();
