@@ -71,6 +71,8 @@ void frmMain::OnDeletedObject(int objType, const QString&)
         SetComboText(m_forms, m_screen->CurrentDesignForm());
         UpdateObjectsCombo();
     } else {
+        // No form is shown: the list names none rather than its first entry.
+        m_forms->setCurrentIndex(-1);
         m_objects->clear();
     }
     bFormsComboReady = true;

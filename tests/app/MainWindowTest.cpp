@@ -213,6 +213,32 @@ TEST_F(MainWindowTest, DeletingAsksOnlyTheDeleteButtonAndOnlyForAForm)
     EXPECT_FALSE(w.bSaved);
 }
 
+// Deleting the form shown leaves the surface without a form: the list must
+// not name another form as if it were shown.
+TEST_F(MainWindowTest, AfterDeletingTheShownFormTheFormListNamesNone)
+{
+    frmMain& w = Load();
+    DrawFormAndString();
+    w.ToolAction(Tool::ToolForm)->trigger();
+    Drag({600, 600}, {3000, 3000});
+    ASSERT_EQ(Screen().CurrentDesignForm(), "FORM_2");
+    ASSERT_EQ(w.cmbForms()->currentText(), "FORM_2");
+    platform.ui.answers = {plat::Answer::Yes};
+    w.cmdDelete()->click();
+    EXPECT_EQ(Screen().NumForms(), 1);
+    EXPECT_EQ(Screen().CurrentDesignForm(), "");
+    EXPECT_EQ(Items(w.cmbForms()), QStringList{"FORM_1"});
+    EXPECT_EQ(w.cmbForms()->currentIndex(), -1);
+    EXPECT_EQ(w.cmbForms()->currentText(), "");
+    EXPECT_TRUE(Items(w.cmbObjects()).isEmpty());
+
+    // The form left is shown when picked.
+    input::Choose(w.cmbForms(), "FORM_1");
+    EXPECT_EQ(Screen().CurrentDesignForm(), "FORM_1");
+    EXPECT_EQ(w.cmbForms()->currentText(), "FORM_1");
+    EXPECT_EQ(Items(w.cmbObjects()), (QStringList{"(Form)", "STRING_1"}));
+}
+
 TEST_F(MainWindowTest, CloseQuestionAnswers)
 {
     struct Case {
