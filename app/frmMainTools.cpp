@@ -140,11 +140,14 @@ void frmMain::DeleteClicked()
 }
 
 // The file is handed to the user's text editor directly, never through a
-// command line; nothing happens without a path or a file.
+// command line; nothing happens without a path or a file. When the desktop
+// has no program for it, the user is told which file could not be opened.
 void frmMain::OpenInTextEditor(const QString& path)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile()) return;
-    plat::Shell().OpenInTextEditor(path);
+    if (!plat::Shell().OpenInTextEditor(path))
+        plat::MsgBox(QStringLiteral("Could not open ") + path + QStringLiteral(" in a text editor"),
+                     QStringLiteral("Error"));
 }
 
 void frmMain::ViewResourceFile() { OpenInTextEditor(sResourceFile()); }

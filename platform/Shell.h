@@ -7,6 +7,9 @@
 
 namespace plat {
 
+// Each call answers false when the file or link could not be handed on: the
+// desktop has no program for it, or the program could not be started. The
+// caller tells the user; the backend shows nothing itself.
 class ShellBackend {
 public:
     virtual ~ShellBackend() = default;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QToolBar>
+#include <functional>
 
 #include "MainWindowFixture.h"
 #include "app/defs/ObjectTypes.h"
@@ -371,6 +372,30 @@ TEST_F(MainWindowTest, FileViewsAndTheMailLinkGoToOtherProgramsDirectly)
     ASSERT_EQ(platform.ui.messages.size(), 1u);
     EXPECT_EQ(platform.ui.messages[0].text, "Could not launch mail program");
     EXPECT_EQ(platform.ui.messages[0].title, "Error");
+
+    // Without a program for the file, the user is told which file it was.
+    platform.ui.messages.clear();
+    QFile resource(Path("design.txt"));
+    ASSERT_TRUE(resource.open(QIODevice::WriteOnly));
+    resource.close();
+    sResourceFile() = Path("design.txt");
+    const struct {
+        std::function<void()> view;
+        QString file;
+    } views[] = {
+        {[&] { w.cmdViewResFile()->click(); }, Path("design.txt")},
+        {[&] { w.MenuAction("View", "Resource File")->trigger(); }, Path("design.txt")},
+        {[&] { w.cmdViewHeaderFile()->click(); }, Path("there.h")},
+        {[&] { w.MenuAction("View", "Header File")->trigger(); }, Path("there.h")},
+    };
+    for (const auto& view : views) {
+        platform.ui.messages.clear();
+        view.view();
+        ASSERT_EQ(platform.ui.messages.size(), 1u) << view.file.toStdString();
+        EXPECT_EQ(platform.ui.messages[0].text, "Could not open " + view.file + " in a text editor");
+        EXPECT_EQ(platform.ui.messages[0].title, "Error");
+        EXPECT_EQ(platform.shell.editedFiles.back(), view.file);
+    }
 }
 
 TEST_F(MainWindowTest, LogAndAboutWindows)
