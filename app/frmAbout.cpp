@@ -30,6 +30,20 @@ frmAbout::frmAbout(QWidget* owner)
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setGeometry(TwipRect(2520, 1440, 1095, 375));
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    FitToTitle();
+}
+
+// The platform's bold face runs wider than the one the layout was made for:
+// the window widens until the whole title fits with its left margin on the
+// right as well, and the OK button keeps its place from the right edge.
+void frmAbout::FitToTitle()
+{
+    const int margin = m_name->x();
+    const int wanted = m_name->x() + m_name->width() + margin;
+    const int growth = wanted - width();
+    if (growth <= 0) return;
+    setFixedSize(wanted, height());
+    m_ok->move(m_ok->x() + growth, m_ok->y());
 }
 
 // Centred on the screen rather than over the main window.

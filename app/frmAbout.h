@@ -23,6 +23,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void FitToTitle();
+
     QLabel* m_name = nullptr;
     QLabel* m_version = nullptr;
     QPushButton* m_ok = nullptr;

@@ -8,6 +8,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/defs/ObjectTypes.h"
+#include "app/defs/TwipGeometry.h"
 #include "app/frmAbout.h"
 #include "app/frmLog.h"
 #include "app/frmOptions.h"
@@ -411,6 +412,13 @@ TEST_F(MainWindowTest, LogAndAboutWindows)
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowTitle(), "About Orvel Resource File Editor");
     EXPECT_EQ(about->lblVersion()->text(), "Kiro Version: 1.3");
+    // The bold title is shown whole, with as much room on its right as on its left.
+    const QLabel* title = about->lblName();
+    EXPECT_GE(title->width(), title->sizeHint().width());
+    EXPECT_GE(about->width(), title->x() + title->width() + title->x()) << "the title's last letters are cut off";
+    EXPECT_GE(about->width(), TwipsToPx(3720));
+    EXPECT_EQ(about->width() - (about->cmdOK()->x() + about->cmdOK()->width()), TwipsToPx(3720 - 2520 - 1095))
+        << "OK keeps its place from the right edge";
     w.HelpAbout();
     EXPECT_EQ(w.AboutWindow(), about) << "a second About while it is open does nothing";
     about->cmdOK()->click();
