@@ -15,6 +15,7 @@ namespace res {
 namespace {
 
 const QString kLoadError = QStringLiteral("Load Error");
+constexpr long long kNoFocusedObject = 0;
 
 class Phase3 {
 public:
@@ -64,10 +65,11 @@ private:
     }
 
     // The focused object, written as an id, comes back when it names an
-    // object this form now embeds.
+    // object this form now embeds. The writer writes 0 for none: a form takes
+    // id 0 in every file it writes, so 0 never names an embedded object.
     void RestoreFocus(const FormResRecord& form) {
         const std::optional<long long> id = TextToInteger(form.FOCUSED_OBJECT);
-        if (!id || !m_blocks.ids.Contains(*id)) return;
+        if (!id || *id == kNoFocusedObject || !m_blocks.ids.Contains(*id)) return;
         if (ctlKiroForm* target = m_forms.value(form.NAME)) target->SetFocusedObjectByName(m_blocks.ids.Name(*id));
     }
 

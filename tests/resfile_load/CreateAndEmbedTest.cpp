@@ -208,6 +208,15 @@ TEST_F(CreateAndEmbed, FormsTakeWhatTheyList) {
              EXPECT_EQ(t.Form(1)->KiroFocusedObject(), "STRING_2");
              EXPECT_EQ(t.Form(2)->KiroFocusedObject(), "");
          }},
+        // The writer writes 0 for a form without a focused object.
+        {"a focused id of 0 means none, though a block has id 0",
+         {FormBlock("FORM_1", 1, {"0"}, {"STRING"}, -1, 0), StringBlock("STRING_1", 0)},
+         true,
+         {},
+         [](CreateAndEmbed& t) {
+             EXPECT_EQ(t.Embedded(1), QStringList({"STRING_1"}));
+             EXPECT_EQ(t.Form(1)->KiroFocusedObject(), "");
+         }},
     });
 }
 
