@@ -21,6 +21,7 @@ namespace {
 
 constexpr double kThinTwips = 40;       // a box thinner than this shows as a bar
 constexpr double kSegmentWidth = 30;    // two screen pixels
+constexpr double kScreenPixel = 15;     // the thinnest bar drawn
 constexpr double kGrabWidth = 90;       // the band around the segment that takes the mouse
 constexpr int kLargestPoint = 159;
 
@@ -172,6 +173,11 @@ void ctlKiroLine::OnPCResize() {
     // A bar leaves the segment as it was; it is hidden under the bar.
     if (!m_bar) m_segmentRises = m_positiveSlope;
     update();
+}
+
+QRectF ctlKiroLine::boundingRect() const {
+    const QRectF box = ctlKiroObject::boundingRect();
+    return QRectF(box.topLeft(), QSizeF(std::max(box.width(), kScreenPixel), std::max(box.height(), kScreenPixel)));
 }
 
 QPainterPath ctlKiroLine::shape() const {

@@ -95,6 +95,10 @@ public:
     bool ReturnResourceFileText(QStringList& sResText) override;
     bool SetFromResText(const QVariantList& vResText) override;
 
+    // The box, widened to one screen pixel where it is thinner: a level or
+    // upright line, whose box is 0 twips high or wide, still shows as a bar.
+    // The PC size and the device values stay as they are.
+    QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

@@ -1,3 +1,7 @@
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QtMath>
 #include <memory>
 
 #include "KindsFixture.h"
@@ -148,6 +152,45 @@ TEST_F(LineTest, ABoxUnderFortyTwipsThinIsABarWithCollapsedEnds) {
 
     line->SetPCSize(1000, 1000);
     EXPECT_FALSE(line->DrawnAsBar());
+}
+
+// A level line is written with a box 0 high, an upright one 0 wide: opened
+// again, each must still show, as a bar at least one screen pixel thick.
+TEST_F(LineTest, ALineWithABoxOfNoThicknessStillPaintsAScreenPixel) {
+    struct Case {
+        int x, y, width, height;
+    };
+    for (const Case c : {Case{10, 20, 80, 0}, Case{30, 5, 0, 120}}) {
+        SCOPED_TRACE(c.width == 0 ? "upright" : "level");
+        PlaceBox(true, c.x, c.y, c.width, c.height);
+        ASSERT_TRUE(line->DrawnAsBar());
+        QGraphicsScene scene(0, 0, 6255, 6255);
+        scene.addItem(line.get());
+        QImage image(417, 417, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            scene.render(&painter, image.rect(), scene.sceneRect());
+        }
+        scene.removeItem(line.get());
+        // Along the line, past its end pixels, each step across it finds ink
+        // in one of the two screen pixels its box starts in.
+        const QPoint start(qFloor(line->Left() / 15), qFloor(line->Top() / 15));
+        const QPoint along = c.width ? QPoint(1, 0) : QPoint(0, 1);
+        const QPoint across = c.width ? QPoint(0, 1) : QPoint(1, 0);
+        const int run = qFloor((c.width ? line->PCWidth() : line->PCHeight()) / 15);
+        int inked = 0;
+        for (int k = 1; k < run; ++k) {
+            const QPoint at = start + k * along;
+            if (image.pixelColor(at) == QColor(Qt::black) || image.pixelColor(at + across) == QColor(Qt::black))
+                ++inked;
+        }
+        EXPECT_EQ(inked, run - 1) << "of " << run - 1 << " steps along the line";
+        EXPECT_EQ(line->KiroWidth(), c.width) << "the saved values stay";
+        EXPECT_EQ(line->KiroHeight(), c.height);
+        EXPECT_EQ(c.width ? line->PCHeight() : line->PCWidth(), 0);
+        EXPECT_TRUE(line->contains(line->boundingRect().center())) << "and the bar takes the mouse";
+    }
 }
 
 TEST_F(LineTest, OnlyTheSegmentTakesTheMouseAndItsDirectionChangesOnRedraw) {
