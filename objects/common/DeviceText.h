@@ -1,9 +1,10 @@
 #pragma once
 // Device text on the emulated screen. The device fonts have no PC face here,
-// so the text is drawn in a plain fallback font sized to the device font, and
-// every character is placed by the device font's width table: a text takes
-// on the screen the width it has on the device, whatever the fallback face's
-// own advances are.
+// so the text is drawn in a plain fallback font, sized per device font so
+// that its glyphs fill the widths the device font's table gives them, and
+// every character is placed by that width table: a text takes on the screen
+// the width it has on the device, whatever the fallback face's own advances
+// are.
 //
 // Lengths are twips; scale is the object's twips per device pixel
 // (PCTwipsToOrvelPixels). Font codes are those of FontCode (0 small,
@@ -25,7 +26,9 @@ inline constexpr double kReferenceScale = 36.59;
 // The PC point size that stands for a device font: 14 small, 19 medium.
 int PointSize(int fontCode);
 
-// The fallback face, its em sized to the device font at the given scale.
+// The fallback face at the given scale, its em chosen so that its advances
+// over the small letters, the digits and the blank add up to the device
+// font's widths, within the height of a line.
 QFont FallbackFont(int fontCode, double scale);
 
 // The height of one line of device text (what a label sized to its text

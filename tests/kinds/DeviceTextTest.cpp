@@ -1,3 +1,4 @@
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -61,6 +62,30 @@ TEST_F(DeviceTextTest, DrawnTextStaysWithinItsDeviceWidthAndFollowsTheAlignment)
     // Nothing at all outside the rectangle it is given.
     const auto clipped = InkColumns(text, 0, 0, width / 3);
     EXPECT_LE(clipped.second, width / 45 + 1);
+}
+
+// The fallback glyphs must fill the cells the width table gives them, as the
+// device glyphs do, or the text reads letter-spaced; and a line must still
+// hold them. Measured on the face this machine provides, at two scales.
+TEST_F(DeviceTextTest, FallbackGlyphsFillTheirDeviceWidths) {
+    const QString sample = QStringLiteral("string text: the quick brown fox jumps over the lazy dog, 0123456789");
+    for (int font : {0, 1}) {
+        for (double scale : {36.59, 25.0}) {
+            SCOPED_TRACE(QStringLiteral("font %1, scale %2").arg(font).arg(scale).toStdString());
+            const QFontMetricsF metrics(DeviceText::FallbackFont(font, scale));
+            double glyphs = 0;
+            for (QChar c : sample) glyphs += metrics.horizontalAdvance(c);
+            const double fill = glyphs / DeviceText::TextWidth(sample, font, scale);
+            const double height = metrics.ascent() + metrics.descent();
+            const double lineHeight = DeviceText::LineHeight(font, scale);
+            EXPECT_LE(height, lineHeight + 1) << "a line holds the glyphs";
+            // A face too narrow to fill the cells is as large as a line holds.
+            if (height < lineHeight - 2) {
+                EXPECT_GT(fill, 0.94);
+                EXPECT_LT(fill, 1.06);
+            }
+        }
+    }
 }
 
 }  // namespace
