@@ -14,7 +14,9 @@ struct Picture {
     bool IsNull() const { return image.isNull(); }
 };
 
-// Loads the picture at path; a null picture when it cannot be read.
+// Loads the picture at path; a null picture when it cannot be read. A path
+// that names no regular file (a folder, a device, a pipe) is refused with a
+// message that names it.
 Picture LoadPicture(const QString& path);
 
 // HIMETRIC size of a picture of the given pixel extent (96 pixels per inch).

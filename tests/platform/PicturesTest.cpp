@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "platform/Pictures.h"
+#include "support/PlatformRecorder.h"
 
 namespace {
 
@@ -28,6 +32,30 @@ TEST(Pictures, UnreadableFilesGiveANullPicture)
     EXPECT_TRUE(plat::LoadPicture("").IsNull());
     EXPECT_EQ(plat::PixelsToHimetric(0), 0);
     EXPECT_EQ(plat::PixelsToHimetric(96), 2540);
+}
+
+// A name that is no regular file is refused at once, with a message naming
+// it: a pipe would block for good and a device would be read without end.
+TEST(Pictures, OnlyRegularFilesAreRead)
+{
+    test::ScopedPlatform platform;
+    QTemporaryDir dir;
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    ASSERT_TRUE(image.save(dir.filePath("pic.bmp"), "BMP"));
+    ASSERT_TRUE(QFile::link(dir.filePath("pic.bmp"), dir.filePath("link.bmp")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.bmp")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.bmp"));
+
+    EXPECT_EQ(plat::LoadPicture(dir.filePath("link.bmp")).image.size(), QSize(4, 4));
+    for (const QString& path : {dir.filePath("pipe.bmp"), QStringLiteral("/dev/zero"), dir.filePath("folder.bmp")}) {
+        SCOPED_TRACE(path.toStdString());
+        platform.ui.messages.clear();
+        EXPECT_TRUE(plat::LoadPicture(path).IsNull());
+        EXPECT_EQ(platform.ui.MessageTexts(),
+                  QStringList{"Could not open " + path +
+                              ":  it is not a regular file (a folder, a device or a pipe cannot be opened)"});
+    }
 }
 
 }  // namespace
