@@ -15,6 +15,12 @@
 
 namespace res {
 
+// The largest resource file the editor opens, and so the largest it writes:
+// a design of as many objects as the ids can number (32,768 blocks of about
+// a kilobyte) fits, while a larger file is refused before it is read.
+constexpr qint64 kLargestFileMegabytes = 32;
+constexpr qint64 kLargestFileBytes = kLargestFileMegabytes * 1024 * 1024;
+
 // Hint comments that stand before the key lines they describe.
 inline const QString kHintPosition = QStringLiteral("//0 - 159");
 inline const QString kHintSize = QStringLiteral("//0 - 160");

@@ -3,9 +3,11 @@
 #include <QSaveFile>
 #include <QVector>
 #include <functional>
+#include <limits>
 
 #include "app/defs/ObjectTypes.h"
 #include "app/defs/Utils.h"
+#include "platform/Files.h"
 #include "resfile/ResFormat.h"
 #include "surface/ctlOrvelScreen.h"
 
@@ -73,16 +75,23 @@ private:
 SaveResult Failure(const QString& path, const QString& reason) { return SaveResult{false, path, reason}; }
 
 // Opens the file, lets produce gather the text, and replaces the file with it
-// only when everything was produced and written.
-SaveResult WriteFile(const QString& path, const std::function<bool(FileText&)>& produce) {
+// only when everything was produced and every byte written, the last flush
+// included. maxBytes is the most the file may hold.
+SaveResult WriteFile(const QString& path, const std::function<bool(FileText&)>& produce, qint64 maxBytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return Failure(path, file.errorString());
+    if (const QString reason = plat::OpenForReplacing(file); !reason.isEmpty()) return Failure(path, reason);
     FileText text;
     if (!produce(text)) {
         file.cancelWriting();
         return Failure(path, text.Reason());
     }
-    if (file.write(text.Bytes()) != text.Bytes().size() || !file.commit()) return Failure(path, file.errorString());
+    if (text.Bytes().size() > maxBytes) {
+        file.cancelWriting();
+        return Failure(path, QStringLiteral("the file would be larger than %1 MB, the most the editor opens")
+                                 .arg(res::kLargestFileMegabytes));
+    }
+    if (const QString reason = plat::WriteAndCommit(file, text.Bytes()); !reason.isEmpty())
+        return Failure(path, reason);
     return SaveResult{true, path, QString()};
 }
 
@@ -173,11 +182,16 @@ SaveResult SaveResourceFile(DesignTextSource& design, const QString& path) {
     // Renumber first, so that every block and the header written next carry
     // one fresh numbering.
     design.DistributeObjectIds();
-    return WriteFile(path, [&design](FileText& text) { return ProduceResourceFile(design, text); });
+    // A file larger than the loader opens could not be opened again.
+    return WriteFile(
+        path, [&design](FileText& text) { return ProduceResourceFile(design, text); }, res::kLargestFileBytes);
 }
 
 SaveResult SaveHeaderFile(DesignTextSource& design, const QString& path) {
-    return WriteFile(path, [&design](FileText& text) { return ProduceHeaderFile(design, text); });
+    // The header is never read back: only the memory it takes bounds it.
+    return WriteFile(
+        path, [&design](FileText& text) { return ProduceHeaderFile(design, text); },
+        std::numeric_limits<qint64>::max());
 }
 
 SaveResult SaveResourceFile(ctlOrvelScreen& screen, const QString& path) {

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "app/defs/ObjectTypes.h"
+#include "resfile/ResFormat.h"
 #include "resfile/SaveRes.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -163,6 +165,53 @@ TEST(SaveResourceFile, FailedSaveLeavesTheEarlierFileWhole) {
         EXPECT_TRUE(result.reason.contains(c.reasonPart)) << c.what << ": " << result.reason.toStdString();
         EXPECT_EQ(ReadFile(path), "EARLIER FILE\r\n") << c.what;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"design.txt"}) << c.what;
+    }
+}
+
+// A resource file the loader would refuse for its size is never written.
+TEST(SaveResourceFile, AFileTooLargeToOpenAgainIsNotWritten) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("design.txt");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("EARLIER FILE\r\n");
+    }
+    FakeDesign design = EveryKind();
+    const QString line = QString(1024 * 1024 - 2, QLatin1Char('x'));  // with CR LF, a megabyte a line
+    design.blocks["STRING"] = QStringList(res::kLargestFileMegabytes, line);
+    const SaveResult result = SaveResourceFile(design, path);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason, "the file would be larger than 32 MB, the most the editor opens");
+    EXPECT_EQ(ReadFile(path), "EARLIER FILE\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"design.txt"});
+}
+
+// Both writers on a disk that is full, or has room for part of the file:
+// the save fails with the system's reason and the earlier file stays whole.
+TEST(SaveResourceFile, AFullDiskFailsTheSaveAndKeepsTheEarlierFile) {
+    test::SmallDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Reason().toStdString();
+    const QString path = disk.Path("design.txt");
+    FakeDesign design = EveryKind();
+    design.blocks["STRING"] = QStringList(20, QString(1000, QLatin1Char('s')));  // some 20 kB
+    for (const qint64 room : {qint64(0), qint64(8192)}) {
+        for (const bool header : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "room " << room << (header ? ", header" : ", resource file"));
+            {
+                QFile old(path);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write("EARLIER FILE\r\n");
+            }
+            disk.Fill(room);
+            if (header) design.headerLines = QStringList(20, "#define " + QString(1000, QLatin1Char('H')) + " 1");
+            const SaveResult result = header ? SaveHeaderFile(design, path) : SaveResourceFile(design, path);
+            EXPECT_FALSE(result.ok);
+            EXPECT_EQ(result.reason, "No space left on device");
+            EXPECT_EQ(ReadFile(path), "EARLIER FILE\r\n");
+            EXPECT_EQ(QDir(disk.Path("")).entryList(QDir::Files), QStringList({"design.txt", "filler"}));
+            QFile::remove(disk.Path("filler"));
+        }
     }
 }
 
