@@ -169,6 +169,54 @@ void BM_SaveDesign(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveDesign)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
 
+// The peak of the resident memory, in bytes, since it was last reset (the
+// kernel keeps it per process); 0 where the system does not say.
+qint64 PeakResidentBytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
+void ResetPeakResident() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
+
+// Opening a saved design from its file, as the main window does: the memory
+// the load takes at its peak, over the file's size. The design's own objects
+// are part of it; the file's bytes are let go once they are parsed.
+void BM_OpenFilePeakMemory(benchmark::State& state) {
+    const int forms = static_cast<int>(state.range(0));
+    const QByteArray contents = SavedDesign(forms);
+    if (contents.isEmpty()) return state.SkipWithError("the generated design did not load");
+    const QString path = bench->folder.filePath(QStringLiteral("open.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) return state.SkipWithError("no file");
+    file.close();
+    double peakOverFile = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Clear();
+        ResetPeakResident();
+        const qint64 before = PeakResidentBytes();
+        bench->screen.SelectObject(16, QString());
+        bench->screen.StartLoading();
+        state.ResumeTiming();
+        const bool loaded = LoadResourceFile(bench->screen, path);
+        state.PauseTiming();
+        bench->screen.StopLoading();
+        if (!loaded) return state.SkipWithError("load failed");
+        peakOverFile = double(PeakResidentBytes() - before) / double(contents.size());
+        state.ResumeTiming();
+    }
+    state.counters["file_MB"] = double(contents.size()) / (1024 * 1024);
+    state.counters["peak_over_file"] = peakOverFile;
+}
+BENCHMARK(BM_OpenFilePeakMemory)->Arg(100)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The font width files of the source tree, beside this folder.
 QString FontFolder() { return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../data")); }
 

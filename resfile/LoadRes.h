@@ -19,5 +19,7 @@ class ctlOrvelScreen;
 // (after the messages that say why, where there are any).
 bool LoadResourceFile(ctlOrvelScreen& screen, const QString& path);
 
-// The same for the contents of a file already read.
-bool LoadResourceText(ctlOrvelScreen& screen, const QByteArray& contents);
+// The same for the contents of a file already read. The contents are let go
+// once they are parsed: a caller that hands them over (std::move) keeps no
+// copy of the file while the objects are made.
+bool LoadResourceText(ctlOrvelScreen& screen, QByteArray contents);

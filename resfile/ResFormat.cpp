@@ -71,34 +71,41 @@ void AppendPicture(QStringList& lines, const QString& group, int x, int y, int w
 
 // --- reading --------------------------------------------------------------
 
-LineReader::LineReader(const QByteArray& contents) {
-    const QString text = QString::fromLatin1(contents);
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    while (start < n) {
-        qsizetype end = start;
-        while (end < n && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n')) ++end;
-        m_lines.append(text.mid(start, end - start));
-        if (end < n && text[end] == QLatin1Char('\r') && end + 1 < n && text[end + 1] == QLatin1Char('\n'))
-            start = end + 2;
-        else
-            start = end + 1;
-    }
+LineReader::LineReader(QByteArray contents) : m_contents(std::move(contents)) {}
+
+QByteArrayView LineReader::NextPhysicalLine() {
+    if (AtEnd()) throw EndOfFile();
+    ++m_lineCount;
+    const char* const data = m_contents.constData();
+    const qsizetype size = m_contents.size();
+    const qsizetype start = m_next;
+    qsizetype end = start;
+    while (end < size && data[end] != '\r' && data[end] != '\n') ++end;
+    if (end < size && data[end] == '\r' && end + 1 < size && data[end + 1] == '\n')
+        m_next = end + 2;
+    else
+        m_next = end + 1;
+    return QByteArrayView(data + start, end - start);
 }
 
+// The lines are taken from the file's bytes as they are read, and only the
+// content lines become text: the file is held once, however long it is.
 QString LineReader::ReadResLine() {
-    const auto next = [this]() -> QString {
-        if (AtEnd()) throw EndOfFile();
-        ++m_lineCount;
-        return m_lines.at(m_next++);
-    };
-    QString line = next();
-    while (line.startsWith(QLatin1String("//"))) line = next();
-    if (line.size() > 2) {
-        const qsizetype comment = line.indexOf(QLatin1String("//"));
-        if (comment >= 0) line.truncate(comment);
+    QByteArrayView line = NextPhysicalLine();
+    while (line.startsWith("//")) line = NextPhysicalLine();
+    if (m_markNext) {
+        m_markedLine = m_lineCount;
+        m_markNext = false;
     }
-    return TrimSpaces(line);
+    if (line.size() > 2) {
+        const qsizetype comment = line.indexOf("//");
+        if (comment >= 0) line = line.first(comment);
+    }
+    // Blanks trimmed as TrimSpaces trims them (the blank alone), before the
+    // bytes become text.
+    while (!line.isEmpty() && line.front() == ' ') line = line.sliced(1);
+    while (!line.isEmpty() && line.back() == ' ') line.chop(1);
+    return QString::fromLatin1(line);
 }
 
 void ShowLoadError(const LineReader& reader, const QString& text) {

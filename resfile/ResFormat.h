@@ -7,6 +7,7 @@
 // stand at 1 to n, without line ends.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -81,10 +82,10 @@ struct ConversionError : std::exception {
 // LF also ends a line); bytes are taken as Latin-1.
 class LineReader {
 public:
-    explicit LineReader(const QByteArray& contents);
+    explicit LineReader(QByteArray contents);
 
     // True when no physical line is left.
-    bool AtEnd() const { return m_next >= m_lines.size(); }
+    bool AtEnd() const { return m_next >= m_contents.size(); }
     // The next content line: comment lines ("//" in the first two columns)
     // skipped, a trailing "//" comment cut off (lines longer than two
     // characters), blanks trimmed. Throws EndOfFile when the file ends first.
@@ -92,11 +93,20 @@ public:
     // Physical lines read so far, comments included (the number of the line
     // just returned).
     int ResLineCount() const { return m_lineCount; }
+    // Keeps the number of the next content line read after this call
+    // (MarkedLine): where a block's "NAME=" line stood, for a message about
+    // its name given once the whole block was read.
+    void MarkNextLine() { m_markNext = true; }
+    int MarkedLine() const { return m_markedLine; }
 
 private:
-    QStringList m_lines;
-    qsizetype m_next = 0;
+    QByteArrayView NextPhysicalLine();
+
+    QByteArray m_contents;  // the whole file, shared with the caller unless handed over
+    qsizetype m_next = 0;   // where the next physical line begins
     int m_lineCount = 0;
+    bool m_markNext = false;
+    int m_markedLine = 0;
 };
 
 // "Error on line " + the reader's line count + ":  " + text, untitled, OK.

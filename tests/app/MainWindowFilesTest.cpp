@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 #include "MainWindowFixture.h"
 #include "app/defs/ObjectTypes.h"
 #include "platform/Paths.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -185,6 +188,47 @@ TEST_F(MainWindowFiles, AFailedWriteNamesTheFileAndLeavesTheDesignUnsaved)
     EXPECT_TRUE(platform.ui.messages[0].text.contains(sHeaderFile()));
     EXPECT_FALSE(w.bSaved);
     EXPECT_EQ(Contents(Path("good.txt")), before);
+}
+
+// The worst save of all: onto a full disk. It must not report success, and
+// the files saved before stay as they were.
+TEST_F(MainWindowFiles, SavingOntoAFullDiskSaysSoAndKeepsTheEarlierFiles)
+{
+    test::SmallDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Reason().toStdString();
+    frmMain& w = Load();
+    Draw(frmMain::ToolForm, {1000, 1000}, {5000, 5000});
+    platform.ui.filePaths = {disk.Path("design.txt"), disk.Path("design.h")};
+    Menu("Save As...");
+    ASSERT_TRUE(w.bSaved);
+    const QByteArray resource = Contents(disk.Path("design.txt"));
+    const QByteArray header = Contents(disk.Path("design.h"));
+
+    Draw(frmMain::ToolString, {2000, 2000}, {3000, 2500});
+    disk.Fill();
+    platform.ui.messages.clear();
+    Menu("Save");
+    ASSERT_EQ(platform.ui.messages.size(), 1u);
+    EXPECT_EQ(platform.ui.messages[0].text, "Could not write " + disk.Path("design.txt") + ":  No space left on device");
+    EXPECT_EQ(platform.ui.messages[0].title, "Save");
+    EXPECT_FALSE(w.bSaved);
+    EXPECT_EQ(Contents(disk.Path("design.txt")), resource);
+    EXPECT_EQ(Contents(disk.Path("design.h")), header);
+}
+
+// A pipe chosen in the open dialog is refused at once instead of holding
+// the editor up.
+TEST_F(MainWindowFiles, OpeningAPipeIsRefusedWithoutWaiting)
+{
+    Load();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.txt")).constData(), 0600), 0);
+    platform.ui.filePaths = {Path("pipe.txt")};
+    Menu("Open...");
+    EXPECT_EQ(platform.ui.MessageTexts(),
+              QStringList({"Could not open " + Path("pipe.txt") +
+                               ":  it is not a regular file (a folder, a device or a pipe cannot be opened)",
+                           "Could not load resource file"}));
+    EXPECT_EQ(sResourceFile(), "");
 }
 
 TEST_F(MainWindowFiles, OpeningARefusedFileLeavesAnEmptySurface)

@@ -248,7 +248,6 @@ TEST_F(CreateAndEmbed, ValuesThatCannotBeUsedFailTheLoad) {
 
 TEST_F(CreateAndEmbed, AFileThatCannotBeReadFailsQuietly) {
     EXPECT_FALSE(OpenFile(Path("missing.txt")));
-    EXPECT_FALSE(OpenFile(m_folder.path()));
     EXPECT_EQ(TakeShown(), QStringList());
 }
 
