@@ -1,5 +1,6 @@
 #include "resfile/LoadPhase1.h"
 
+#include "app/defs/Utils.h"
 #include "platform/StringTable.h"
 #include "platform/Ui.h"
 #include "resfile/readers/BlockReaders.h"
@@ -15,11 +16,36 @@ enum class Step { Next, Fail };
 
 // A name for a block whose name an earlier block holds: the first holder's
 // index, made unique should that name itself be taken already.
-QString ReplacementName(const ResIdTable& ids, int index) {
-    const QString base = QStringLiteral("OBJECTSAMENAME_") + QString::number(index);
-    QString name = base;
-    for (int k = 2; ids.NameInUse(name); ++k) name = base + QLatin1Char('_') + QString::number(k);
-    return name;
+QString ReplacementName(ResIdTable& ids, int index) {
+    return ids.FreeVariantOf(QStringLiteral("OBJECTSAMENAME_") + QString::number(index));
+}
+
+// A refused name as a message can show it: characters that print as
+// nothing or break the line written as \xNN, and a long name cut short.
+QString ShownName(const QString& name) {
+    constexpr qsizetype kShownLength = 40;
+    QString shown;
+    for (QChar c : QStringView(name).first(qMin(name.size(), kShownLength))) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+            shown += QStringLiteral("\\x") + QString::number(u, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    if (name.size() > kShownLength) shown += QStringLiteral("...");
+    return shown;
+}
+
+// A name the header cannot carry (the grid's name rule) is replaced, as a
+// repeated one is, so that every name written again makes a valid #define.
+// An empty name is left to the repeated-name rule, which always renames it.
+void ReplaceInvalidName(const LineReader& reader, ResIdTable& ids, int id, QString& name) {
+    const QString refused = name;
+    name = ReplacementName(ids, id);
+    plat::MsgBox(QStringLiteral("Line ") + QString::number(reader.MarkedLine()) +
+                 QStringLiteral(" of the resource file names an object \"") + ShownName(refused) +
+                 QStringLiteral("\", which is not a valid object name.  The object's name has been changed to ") +
+                 name);
 }
 
 // Appends a record read whole to its list and enters it in the id table.
@@ -33,8 +59,9 @@ Step Register(LineReader& reader, LoadedBlocks& blocks, QVector<Record>& list, R
         return Step::Fail;
     }
     QString& name = NameOf(record);
-    const int holder = ids.FirstIndexNamed(name);
-    if (holder >= 0) {
+    if (!name.isEmpty() && !IsValidObjectName(name)) {
+        ReplaceInvalidName(reader, ids, id, name);
+    } else if (const int holder = ids.FirstIndexNamed(name); holder >= 0) {
         name = ReplacementName(ids, holder);
         plat::MsgBox(plat::LoadResString(kMsgDuplicateName) + name);
     }
@@ -48,6 +75,7 @@ template <typename Record>
 Step ReadBlock(LineReader& reader, LoadedBlocks& blocks, bool (*read)(LineReader&, Record&),
                QVector<Record>& list, const char* failure) {
     Record record;
+    reader.MarkNextLine();  // the block's "NAME=" line
     if (!read(reader, record)) {
         plat::MsgBox(QString::fromLatin1(failure), kLoadError);
         return Step::Next;
@@ -71,6 +99,7 @@ Step ReadControlTail(LineReader& reader, LoadedBlocks& blocks, const ControlResR
 Step ReadControlBlock(LineReader& reader, LoadedBlocks& blocks) {
     ResRecordLists& l = blocks.lists;
     ControlResRecord head;
+    reader.MarkNextLine();  // the block's "NAME=" line
     if (!ReadControlResText(reader, head)) {
         plat::MsgBox(QStringLiteral("Could not load control object"), kLoadError);
         return Step::Next;

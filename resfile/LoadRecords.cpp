@@ -27,6 +27,15 @@ int ResIdTable::FirstIndexNamed(const QString& name) const {
     return m_firstIndexOfName.value(name, -1);
 }
 
+QString ResIdTable::FreeVariantOf(const QString& base) {
+    if (!NameInUse(base)) return base;
+    int& k = m_lastSuffixOf[base];
+    if (k < 2) k = 2;
+    QString name = base + QLatin1Char('_') + QString::number(k);
+    while (NameInUse(name)) name = base + QLatin1Char('_') + QString::number(++k);
+    return name;
+}
+
 void ResIdTable::Store(int id, const QString& name, const QString& typeWord) {
     m_names[id] = name;
     m_types[id] = typeWord;

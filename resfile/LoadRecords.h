@@ -59,12 +59,18 @@ public:
     // name meets the first entry no block has taken. -1 when none does.
     int FirstIndexNamed(const QString& name) const;
     bool NameInUse(const QString& name) const { return m_firstIndexOfName.contains(name); }
+    // base when no entry bears it, else base + "_" + k for the smallest k
+    // from 2 that no entry bears. Names are only ever added, so each base's
+    // search goes on where the last one ended: a file of thousands of blocks
+    // renamed alike is read in time that grows with their number.
+    QString FreeVariantOf(const QString& base);
     void Store(int id, const QString& name, const QString& typeWord);
 
 private:
     QStringList m_names;
     QStringList m_types;
     QHash<QString, int> m_firstIndexOfName;
+    QHash<QString, int> m_lastSuffixOf;  // base -> the k its last search ended at
     int m_firstFree = 0;  // the lowest index no block has taken
 };
 

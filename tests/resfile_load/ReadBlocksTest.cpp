@@ -306,6 +306,52 @@ TEST(ReadBlocks, RepeatedNamesAreReplacedByUniqueNames) {
     EXPECT_EQ(run.blocks.ids.Name(7), "OBJECTSAMENAME_1");
 }
 
+// A name the header could not carry is replaced as a repeated one is, and
+// the message shows it (unprintable characters as \xNN, a long one cut
+// short) with the line of its "NAME=". Names the rule allows, and the empty
+// name, are read as before.
+TEST(ReadBlocks, NamesTheHeaderCannotCarryAreReplaced) {
+    const auto refused = [](int line, const QString& shown, const QString& newName) {
+        return QStringLiteral("[] Line %1 of the resource file names an object \"%2\", which is not a valid object "
+                              "name.  The object's name has been changed to %3")
+            .arg(line)
+            .arg(shown, newName);
+    };
+    const QString longName = QString(45, QLatin1Char('A')) + QLatin1Char('-');
+    struct Case {
+        QString name;
+        QString loadedAs;
+        QStringList shown;
+    } cases[] = {
+        {"_Menu_2", "_Menu_2", {}},
+        {QStringLiteral("A") + QChar(0) + "B", "OBJECTSAMENAME_4", {refused(8, "A\\x00B", "OBJECTSAMENAME_4")}},
+        {"A\x01" "B\x7F", "OBJECTSAMENAME_4", {refused(8, "A\\x01B\\x7F", "OBJECTSAMENAME_4")}},
+        {"A\tB", "OBJECTSAMENAME_4", {refused(8, "A\\x09B", "OBJECTSAMENAME_4")}},
+        {"9LIVES", "OBJECTSAMENAME_4", {refused(8, "9LIVES", "OBJECTSAMENAME_4")}},
+        {"TWO WORDS", "OBJECTSAMENAME_4", {refused(8, "TWO WORDS", "OBJECTSAMENAME_4")}},
+        {QString::fromLatin1("CAF\xC9"), "OBJECTSAMENAME_4", {refused(8, QString::fromLatin1("CAF\xC9"), "OBJECTSAMENAME_4")}},
+        {longName, "OBJECTSAMENAME_4", {refused(8, QString(40, QLatin1Char('A')) + "...", "OBJECTSAMENAME_4")}},
+        {"", "OBJECTSAMENAME_0", {kDuplicateName + "OBJECTSAMENAME_0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loadedAs.toStdString() + " for " + c.shown.value(0).toStdString());
+        const Phase1Run run = ReadAll(DesignFile({MenuBlock(c.name, 4), MenuBlock("NEXT", 5)}));
+        ASSERT_EQ(run.outcome, Outcome::Loaded);
+        EXPECT_EQ(run.blocks.lists.menus[1].NAME, c.loadedAs);
+        EXPECT_EQ(run.blocks.ids.Name(4), c.loadedAs);
+        EXPECT_EQ(Text(run.shown), Text(c.shown));
+    }
+
+    // The replacement is unique, and the line is that of the block's own
+    // "NAME=", comment lines counted.
+    const QStringList second = QStringList{"// a comment", "// and another"} + MenuBlock("BAD NAME", 2);
+    const Phase1Run run = ReadAll(DesignFile({MenuBlock("OBJECTSAMENAME_2", 0), second}));
+    ASSERT_EQ(run.outcome, Outcome::Loaded);
+    EXPECT_EQ(run.blocks.lists.menus[2].NAME, "OBJECTSAMENAME_2_2");
+    const int nameLine = 3 + MenuBlock("X", 0).size() + 2 + 5;
+    EXPECT_EQ(Text(run.shown), Text({refused(nameLine, "BAD NAME", "OBJECTSAMENAME_2_2")}));
+}
+
 TEST(ReadBlocks, MenusAndObjectsShareTheNames) {
     const Phase1Run run = ReadAll(DesignFile({MenuBlock("NAME_1", 4), SchedulerLineBlock("NAME_1", 2)}));
     ASSERT_EQ(run.outcome, Outcome::Loaded);
