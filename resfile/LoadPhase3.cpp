@@ -16,6 +16,7 @@ namespace {
 
 const QString kLoadError = QStringLiteral("Load Error");
 constexpr long long kNoFocusedObject = 0;
+const QString kNotEmbedded = QStringLiteral("Could not embed in form");
 
 class Phase3 {
 public:
@@ -32,18 +33,27 @@ public:
     }
 
     void EmbedListed(const FormResRecord& form) {
-        const int pairs = qMin<int>(form.NO_OF_OBJECTS, form.EmbeddedCount());
-        for (int j = 1; j <= pairs; ++j) EmbedPair(form.NAME, form.EMBEDDED_IDS.at(j));
+        // A negative count cannot count the pairs: none is embedded, and
+        // each is told, so that no object or menu goes without a word.
+        if (form.NO_OF_OBJECTS < 0) {
+            for (int j = 1; j <= form.EmbeddedCount(); ++j) TellNotEmbedded(form.EMBEDDED_IDS.at(j));
+        } else {
+            const int pairs = qMin<int>(form.NO_OF_OBJECTS, form.EmbeddedCount());
+            for (int j = 1; j <= pairs; ++j) EmbedPair(form.NAME, form.EMBEDDED_IDS.at(j));
+        }
         RestoreFocus(form);
         if (ctlKiroForm* target = m_forms.value(form.NAME)) m_relatedLists.Restore(*target);
     }
 
 private:
-    // A pair whose id is no number or no id of the file cannot name anything:
-    // it is passed over.
+    // A pair whose id is no number or no id of the file names nothing: it is
+    // told as a pair whose id no block declared is.
     void EmbedPair(const QString& formName, const QString& idText) {
         const std::optional<long long> id = TextToInteger(idText);
-        if (!id || !m_blocks.ids.Contains(*id)) return;
+        if (!id || !m_blocks.ids.Contains(*id)) {
+            plat::MsgBox(kNotEmbedded, QString());
+            return;
+        }
         const QString name = m_blocks.ids.Name(*id);
         const int code = KeywordToObjectType(m_blocks.ids.TypeWord(*id));
         if (code == ObjType::None) {
@@ -52,8 +62,14 @@ private:
             AddMenu(formName, static_cast<int>(*id));
         } else if (!m_cells.InAnyCell(*id)) {
             if (!Attempt([&] { return m_screen.EmbedObjectInForm(formName, code, name); }))
-                plat::MsgBox(QStringLiteral("Could not embed in form"), name);
+                plat::MsgBox(kNotEmbedded, name);
         }
+    }
+
+    // "Could not embed in form", titled with the name the id gives, if any.
+    void TellNotEmbedded(const QString& idText) {
+        const std::optional<long long> id = TextToInteger(idText);
+        plat::MsgBox(kNotEmbedded, id && m_blocks.ids.Contains(*id) ? m_blocks.ids.Name(*id) : QString());
     }
 
     void AddMenu(const QString& formName, int id) {

@@ -125,6 +125,16 @@ TEST_F(CreateAndEmbed, FormsTakeWhatTheyList) {
          true,
          {},
          [](CreateAndEmbed& t) { EXPECT_EQ(t.Embedded(1), QStringList({"STRING_1", "STRING_2"})); }},
+        {"a negative count embeds nothing, and says so for every pair",
+         {FormBlock("FORM_1", 0, {"1", "2", "x"}, {"STRING", "MENU", "STRING"})
+              .replaceInStrings("(U)NO_OF_OBJECTS=3", "(U)NO_OF_OBJECTS=-1"),
+          s1, MenuBlock("MENU_1", 2)},
+         true,
+         {"[STRING_1] Could not embed in form", "[MENU_1] Could not embed in form", "[] Could not embed in form"},
+         [](CreateAndEmbed& t) {
+             EXPECT_EQ(t.Embedded(1), QStringList());
+             EXPECT_EQ(t.Menus(1), QStringList());
+         }},
         {"a count beyond the pairs reads the pairs there are",
          {FormBlock("FORM_1", 0, {"1"}, {"STRING"}, 9), s1},
          true,
@@ -188,11 +198,12 @@ TEST_F(CreateAndEmbed, FormsTakeWhatTheyList) {
          {FormBlock("FORM_1", 0, {"1"}, {"STRING"}), s2},
          true,
          {"[] Could not embed in form"}},
-        // Pairs that name nothing the file declares are passed over.
+        // Pairs that name nothing the file declares are told, as a pair
+        // whose id no block declared is, and passed over.
         {"ids that are no number or beyond the file",
          {FormBlock("FORM_1", 0, {"one", "-1", "99", "2"}, {"STRING", "STRING", "STRING", "STRING"}), s2},
          true,
-         {},
+         {"[] Could not embed in form", "[] Could not embed in form", "[] Could not embed in form"},
          [](CreateAndEmbed& t) { EXPECT_EQ(t.Embedded(1), QStringList({"STRING_2"})); }},
         {"a renamed object is embedded by its id",
          {FormBlock("FORM_1", 0, {"1", "2"}, words), s1, StringBlock("STRING_1", 2)},
