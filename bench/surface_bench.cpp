@@ -136,6 +136,27 @@ void BM_IdsAndHeader2000(benchmark::State& state) {
 }
 BENCHMARK(BM_IdsAndHeader2000)->Unit(benchmark::kMicrosecond);
 
+// Adding n menus read from a file to one form, as the loader's last phase
+// does: each costs the same whatever the form holds already, so the whole
+// grows with n alone.
+void BM_AddMenusToOneForm(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const QVariantList menu = {QStringLiteral("MENU_1"), QStringList{QString(), QStringLiteral("Open")}};
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = Design(0);
+        const QString form = screen->ObjectAt(ObjType::Form, 1)->KiroName();
+        state.ResumeTiming();
+        for (int k = 0; k < n; ++k) screen->CreateNewMenuInForm(menu, form);
+        state.PauseTiming();
+        screen.reset();
+        FlushDeletions();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_AddMenusToOneForm)->Arg(1024)->Arg(8192)->Arg(32766)->Unit(benchmark::kMillisecond)->Complexity();
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -101,14 +101,9 @@ void ctlOrvelScreen::UpdateMenus(const MenuItemLists& itemLists, const QStringLi
 bool ctlOrvelScreen::CreateNewMenuInForm(const QVariantList& vResText, const QString& formName) {
     auto* form = static_cast<ctlKiroForm*>(FindObject(ObjType::Form, formName));
     if (form == nullptr || vResText.size() < 2) return false;
-    MenuItemLists items;
-    QStringList names;
-    form->GetMenus(items, names);
-    QStringList newItems = vResText.at(1).toStringList();
-    if (newItems.isEmpty()) newItems = NewStringArray();
-    items.append(newItems);
-    names.append(vResText.at(0).toString());
-    form->SetMenus(items, names);
+    // Appended where it stands, not by storing every menu of the form again:
+    // a form of thousands of menus loads in time that grows with their number.
+    form->AddMenu(vResText.at(0).toString(), vResText.at(1).toStringList());
     ++m_numMenus;
     m_menuNamesDirty = true;
     AddLogLine(QStringLiteral("New menu added to form: ") + formName);

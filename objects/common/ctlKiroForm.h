@@ -124,6 +124,10 @@ public:
     // --- menus ------------------------------------------------------------
     void SetMenus(const MenuItemLists& itemLists, const QStringList& names);
     void GetMenus(MenuItemLists& itemLists, QStringList& names, QVector<int32_t>* ids = nullptr) const;
+    // One menu more at the end, as SetMenus would store the lists with it
+    // appended, without copying the menus the form holds already. Its id is
+    // 0 until the next renumbering.
+    void AddMenu(const QString& name, const QStringList& items);
     int GetNumMenus() const;
     void SetMenuIDs(int32_t startId);
 

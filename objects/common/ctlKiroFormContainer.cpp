@@ -254,6 +254,14 @@ void ctlKiroForm::GetMenus(MenuItemLists& itemLists, QStringList& names, QVector
     if (ids) *ids = m_menuIds;
 }
 
+void ctlKiroForm::AddMenu(const QString& name, const QStringList& items) {
+    QStringList stored{QString()};
+    stored += items.mid(1);
+    m_menuNames.append(name);
+    m_menuItems.append(stored);
+    m_menuIds.append(0);
+}
+
 int ctlKiroForm::GetNumMenus() const { return static_cast<int>(m_menuNames.size()) - 1; }
 
 void ctlKiroForm::SetMenuIDs(int32_t startId) {
