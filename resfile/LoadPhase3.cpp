@@ -76,7 +76,8 @@ private:
         const int index = m_firstMenuWithId.value(id, 0);
         if (index == 0) return;
         const QVariantList values = MenuValues(m_blocks.lists.menus.at(index));
-        if (!Attempt([&] { return m_screen.CreateNewMenuInForm(values, formName); }))
+        // A menu refused for want of an id was told once, with all the rest.
+        if (!Attempt([&] { return m_screen.CreateNewMenuInForm(values, formName); }) && !m_screen.IdsExhausted())
             plat::MsgBox(QStringLiteral("Could not create menu"), kLoadError);
     }
 

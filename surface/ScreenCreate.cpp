@@ -22,6 +22,21 @@ constexpr int kTitleNoForm = 5004;
 int ClampInt(long long value, int low, int high) { return static_cast<int>(std::clamp<long long>(value, low, high)); }
 }  // namespace
 
+// Every id a design gives must fit the file's "ID=" lines, or the saved file
+// would not open again: creation stops at the last id.
+bool ctlOrvelScreen::HasRoomForIds(int count) {
+    if (count <= 0 || m_idsInUse <= kIdCapacity - count) return true;
+    const bool loading = m_editState == 5;
+    if (loading && m_idLimitTold) return false;
+    m_idLimitTold = loading;
+    plat::MsgBox(QStringLiteral("The design holds %1 objects and menus, as many as a resource file can number "
+                                "(ids 0 to %2).  No more can be added.")
+                     .arg(kIdCapacity)
+                     .arg(kIdCapacity - 1),
+                 loading ? QStringLiteral("Load Error") : plat::LoadResString(kTitleNoForm));
+    return false;
+}
+
 bool ctlOrvelScreen::CreateObject(int curObject) {
     if (m_currentDesignForm.isEmpty() && curObject != ObjType::Form) {
         plat::MsgBox(plat::LoadResString(kMessageNoForm), plat::LoadResString(kTitleNoForm));
@@ -31,6 +46,7 @@ bool ctlOrvelScreen::CreateObject(int curObject) {
         plat::MsgBox(QStringLiteral("Menu object created - shouldn't have happened"), QStringLiteral("CreateObject"));
         return false;
     }
+    if (!HasRoomForIds(1)) return false;
     ctlKiroObject* object = LoadElement(curObject);
     if (object == nullptr) return false;  // not a kind, or one this build does not have
 

@@ -5,9 +5,13 @@
 #include "surface/KindOrders.h"
 #include "surface/ctlOrvelScreen.h"
 
-void ctlOrvelScreen::StartLoading() { m_editState = 5; }
+void ctlOrvelScreen::StartLoading() {
+    m_editState = 5;
+    m_idLimitTold = false;
+}
 
 bool ctlOrvelScreen::CreateObjectFromText(int objSubType, const QVariantList& vResText) {
+    if (!HasRoomForIds(1)) return false;
     ctlKiroObject* object = LoadElement(objSubType);
     if (object == nullptr) return false;
     // The scale first: the object takes its PC size from it.
@@ -23,14 +27,17 @@ bool ctlOrvelScreen::CreateObjectFromText(int objSubType, const QVariantList& vR
         return false;
     }
     m_names.Sync(object);
+    ++m_idsInUse;
     return true;
 }
 
 bool ctlOrvelScreen::CreateObjectInTable(int row, int column, const QString& tableName, int objType,
                                          const QVariantList& vObjectData) {
     ctlKiroObject* table = FindObject(ObjType::Table, tableName);
-    if (table == nullptr) return false;
-    return kind_access::CreateObjectInTable(table, row, column, objType, vObjectData);
+    if (table == nullptr || !HasRoomForIds(1)) return false;
+    if (!kind_access::CreateObjectInTable(table, row, column, objType, vObjectData)) return false;
+    ++m_idsInUse;
+    return true;
 }
 
 void ctlOrvelScreen::StopLoading() {
@@ -50,6 +57,7 @@ void ctlOrvelScreen::UnloadAll() {
         store = {nullptr};
     }
     m_numMenus = 0;
+    m_idsInUse = 0;
     m_names.Clear();
     m_menuNamesDirty = false;
 }

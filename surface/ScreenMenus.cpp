@@ -93,6 +93,8 @@ void ctlOrvelScreen::ShowMenuEditor() {
 
 void ctlOrvelScreen::UpdateMenus(const MenuItemLists& itemLists, const QStringList& names) {
     if (m_currentFormObject == nullptr) return;
+    const int added = static_cast<int>(names.size()) - 1 - m_currentFormObject->GetNumMenus();
+    if (!HasRoomForIds(added)) return;
     m_currentFormObject->SetMenus(itemLists, names);
     m_menuNamesDirty = true;
     DistributeObjectIds();
@@ -100,11 +102,12 @@ void ctlOrvelScreen::UpdateMenus(const MenuItemLists& itemLists, const QStringLi
 
 bool ctlOrvelScreen::CreateNewMenuInForm(const QVariantList& vResText, const QString& formName) {
     auto* form = static_cast<ctlKiroForm*>(FindObject(ObjType::Form, formName));
-    if (form == nullptr || vResText.size() < 2) return false;
+    if (form == nullptr || vResText.size() < 2 || !HasRoomForIds(1)) return false;
     // Appended where it stands, not by storing every menu of the form again:
     // a form of thousands of menus loads in time that grows with their number.
     form->AddMenu(vResText.at(0).toString(), vResText.at(1).toStringList());
     ++m_numMenus;
+    ++m_idsInUse;
     m_menuNamesDirty = true;
     AddLogLine(QStringLiteral("New menu added to form: ") + formName);
     return true;

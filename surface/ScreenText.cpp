@@ -29,6 +29,7 @@ void ctlOrvelScreen::DistributeObjectIds() {
     for (int kind : kind_order::kIdsAfterMenus) {
         for (int i = 1; i <= Count(kind); ++i) number(Store(kind)[i]);
     }
+    m_idsInUse = counter;
     AddLogLine(QStringLiteral("Object IDs distributed"));
 }
 

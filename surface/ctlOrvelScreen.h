@@ -86,6 +86,13 @@ public:
     int NumSchedulerLines() const;
     int NumTables() const;
 
+    // The ids a saved file can number: its "ID=" lines hold 0 to 32767.
+    static constexpr int kIdCapacity = 32768;
+    // The ids the design takes: its objects, the objects in table cells and
+    // its menus. Nothing is created that would need one more than kIdCapacity.
+    int IdsInUse() const { return m_idsInUse; }
+    bool IdsExhausted() const { return m_idsInUse >= kIdCapacity; }
+
     // --- grid and geometry ---------------------------------------------------
     void ShowGrid(bool show);
     void SetGrid(int interval, bool show);
@@ -203,6 +210,10 @@ private:
     bool IsLiveAt(int objType, const ctlKiroObject* object) const;
     int KindOf(const ctlKiroObject* object) const;
 
+    // Whether count more objects or menus can still be given ids; when not,
+    // says so (once per load while loading) and the caller creates nothing.
+    bool HasRoomForIds(int count);
+
     // --- lookups ----------------------------------------------------------------
     bool FindObject(int objType, const QString& name, int& index, ctlKiroObject*& object) const;
     ctlKiroObject* FindObject(int objType, const QString& name) const;
@@ -259,6 +270,8 @@ private:
     int m_height = 0;
     float m_pixelScale = 0;
     int m_numMenus = 0;
+    int m_idsInUse = 0;  // counted by DistributeObjectIds, and by each creation since
+    bool m_idLimitTold = false;  // this load has said that the ids ran out
 
     int m_editState = 0;
     int m_createObjectType = 16;
