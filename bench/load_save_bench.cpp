@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 #include "app/Main.h"
 #include "objects/KindRegistry.h"
@@ -169,20 +171,30 @@ void BM_SaveDesign(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveDesign)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
 
-// The peak of the resident memory, in bytes, since it was last reset (the
-// kernel keeps it per process); 0 where the system does not say.
-qint64 PeakResidentBytes() {
+// A resident memory figure of this process from /proc/self/status ("VmRSS"
+// now, "VmHWM" its peak), in bytes; 0 where the system does not say.
+qint64 ResidentBytes(const char* key) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        if (line.startsWith(key)) return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLongLong() * 1024;
     }
     return 0;
 }
 
-void ResetPeakResident() {
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+// Run as "--open-peak FILE": opens FILE on a fresh surface in this fresh
+// process and prints how far the resident memory rose above what it was
+// before, in bytes. A process of its own, since memory a load gives back
+// stays with the process and would hide the peak of the next one.
+int OpenPeakChild(const QString& path) {
+    ctlOrvelScreen& screen = bench->screen;
+    screen.SelectObject(16, QString());
+    const qint64 before = ResidentBytes("VmRSS:");
+    screen.StartLoading();
+    const bool loaded = LoadResourceFile(screen, path);
+    screen.StopLoading();
+    std::printf("%lld\n", loaded ? static_cast<long long>(ResidentBytes("VmHWM:") - before) : -1LL);
+    return 0;
 }
 
 // Opening a saved design from its file, as the main window does: the memory
@@ -196,26 +208,18 @@ void BM_OpenFilePeakMemory(benchmark::State& state) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) return state.SkipWithError("no file");
     file.close();
-    double peakOverFile = 0;
+    qint64 rise = -1;
     for (auto _ : state) {
-        state.PauseTiming();
-        Clear();
-        ResetPeakResident();
-        const qint64 before = PeakResidentBytes();
-        bench->screen.SelectObject(16, QString());
-        bench->screen.StartLoading();
-        state.ResumeTiming();
-        const bool loaded = LoadResourceFile(bench->screen, path);
-        state.PauseTiming();
-        bench->screen.StopLoading();
-        if (!loaded) return state.SkipWithError("load failed");
-        peakOverFile = double(PeakResidentBytes() - before) / double(contents.size());
-        state.ResumeTiming();
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--open-peak"), path});
+        if (!child.waitForFinished(-1)) return state.SkipWithError("the opening process did not end");
+        rise = child.readAllStandardOutput().trimmed().toLongLong();
+        if (rise < 0) return state.SkipWithError("load failed");
     }
     state.counters["file_MB"] = double(contents.size()) / (1024 * 1024);
-    state.counters["peak_over_file"] = peakOverFile;
+    state.counters["peak_over_file"] = double(rise) / double(contents.size());
 }
-BENCHMARK(BM_OpenFilePeakMemory)->Arg(100)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenFilePeakMemory)->Arg(100)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The font width files of the source tree, beside this folder.
 QString FontFolder() { return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../data")); }
@@ -236,6 +240,11 @@ int main(int argc, char** argv) {
     Bench state;
     state.screen.SetSizeTwips(6255);
     bench = &state;
+    if (argc == 3 && qstrcmp(argv[1], "--open-peak") == 0) {
+        const int status = OpenPeakChild(QString::fromLocal8Bit(argv[2]));
+        bench = nullptr;
+        return status;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
