@@ -20,6 +20,7 @@
 #include "objects/controls/ctlKiroPushButton.h"
 #include "objects/controls/ctlKiroRepeatButton.h"
 #include "objects/controls/frmCheckbox.h"
+#include "objects/table/frmTable.h"
 
 namespace {
 
@@ -138,6 +139,7 @@ void RegisterBuiltKinds() {
                   return static_cast<ctlKiroObject*>(table);
               },
               InitTableChoiceLists, CopyAs<ctlKiroTable, CopyTableProperties>});
+    ctlKiroTable::SetTableEditorOpener(frmTable::EditTable);
 }
 
 const KindInfo* FindKind(int objType) {

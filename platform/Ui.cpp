@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -89,11 +90,24 @@ public:
 
     int ChoosePopupItem(const QStringList& items, const QPoint& globalPos) override
     {
+        // An item "Parent > Child" stands in the sub-menu "Parent".
         QMenu menu(DialogParent());
-        for (const QString& item : items)
-            menu.addAction(item);
+        QList<QAction*> actions;
+        QMap<QString, QMenu*> subMenus;
+        for (const QString& item : items) {
+            const qsizetype split = item.indexOf(QLatin1String(" > "));
+            if (split < 0) {
+                actions.append(menu.addAction(item));
+                continue;
+            }
+            const QString parent = item.left(split);
+            QMenu*& sub = subMenus[parent];
+            if (sub == nullptr)
+                sub = menu.addMenu(parent);
+            actions.append(sub->addAction(item.mid(split + 3)));
+        }
         QAction* chosen = menu.exec(globalPos);
-        return chosen ? static_cast<int>(menu.actions().indexOf(chosen)) : -1;
+        return chosen ? static_cast<int>(actions.indexOf(chosen)) : -1;
     }
 
     int ExecDialog(QDialog& dialog) override { return dialog.exec(); }

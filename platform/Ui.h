@@ -41,7 +41,8 @@ public:
     virtual Answer ShowMessage(const MessageRequest& request) = 0;
     // The chosen path, or an empty text when the user cancelled.
     virtual QString ShowFileDialog(const FileDialogRequest& request) = 0;
-    // Index of the chosen item, or -1 when the menu was dismissed.
+    // Index of the chosen item, or -1 when the menu was dismissed. An item
+    // "Parent > Child" is offered in the sub-menu "Parent".
     virtual int ChoosePopupItem(const QStringList& items, const QPoint& globalPos) = 0;
     // Runs a custom modal dialog and returns its QDialog result code.
     virtual int ExecDialog(QDialog& dialog) = 0;

@@ -185,6 +185,7 @@ TEST_F(TableObject, TheLabelPassesItsOwnCoordinatesAndTheRightButtonOpensTheMenu
 
 TEST_F(TableObject, EditTableOpensTheEditorThroughItsOpenerAndDoesNothingWithoutOne) {
     auto table = NewTable();
+    ctlKiroTable::SetTableEditorOpener(nullptr);
     table->EditTableCommand();  // no editor installed: nothing happens
     ctlKiroTable* opened = nullptr;
     ctlKiroTable::SetTableEditorOpener([&opened](ctlKiroTable& t) { opened = &t; });
