@@ -123,7 +123,9 @@ public:
     // A grid control's place and size in twips inside the frame.
     static QRectF TwipGeometry(const QWidget* control);
     // The Table Object Editor this editor opened, while it is open.
-    frmTableObjects* ObjectEditor() const { return m_objectEditor; }
+    frmTableObjects* ObjectEditor() const {
+        return m_objectEditor && m_objectEditor->isVisible() ? m_objectEditor.data() : nullptr;
+    }
 
     void done(int result) override;
 

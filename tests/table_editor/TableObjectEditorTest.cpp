@@ -1,0 +1,204 @@
+// The Table Object Editor opened from the Table Editor's cell menu: its
+// templates, the kind box, its property grid, OK and Cancel; and a design
+// edited through both editors saved, opened and saved again to the same bytes.
+
+#include <QGraphicsView>
+
+#include "TableEditorFixture.h"
+#include "app/defs/Captions.h"
+#include "objects/controls/ctlKiroCheckbox.h"
+#include "objects/table/TableCellKinds.h"
+
+using namespace tableeditortest;
+
+namespace {
+
+class TableObjectEditor : public TableEditorTest {
+protected:
+    frmTableObjects* EditObject(frmTable& editor, int row, int column) {
+        Command(editor, row, column, frmTable::InsertObject);
+        frmTableObjects* objects = editor.ObjectEditor();
+        EXPECT_NE(objects, nullptr);
+        return objects;
+    }
+    static QString Title(const frmTableObjects& objects) { return objects.ctlPropView()->lblTitle()->text(); }
+};
+
+TEST_F(TableObjectEditor, AnEmptyCellOffersTheButtonAndOKPutsItIn) {
+    ctlKiroTable* table = DrawTable(Grid(2, 2));
+    frmTable* editor = Edit(*table);
+    frmTableObjects* objects = EditObject(*editor, 1, 2);
+    ASSERT_NE(objects, nullptr);
+    EXPECT_EQ(objects->windowTitle(), "Table Object Editor");
+    EXPECT_FALSE(editor->isEnabled());
+    EXPECT_TRUE(objects->isEnabled());
+    EXPECT_FALSE(mainWindow.isEnabled());
+    QStringList kinds;
+    for (int i = 0; i < objects->cmbObjects()->count(); ++i) kinds << objects->cmbObjects()->itemText(i);
+    EXPECT_EQ(kinds, (QStringList{"Bitmap", "Button", "Checkbox", "Field", "List", "PopupTrigger", "PushButton",
+                                  "RepeatButton", "Scrollbar", "String", "Textbox"}));
+    EXPECT_EQ(objects->cmbObjects()->currentText(), "Button");
+    EXPECT_TRUE(Title(*objects).endsWith(" - Button"));
+    // The button keeps its own size, larger than the cell.
+    ctlKiroObject* button = objects->ObjectTemplate();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->KiroWidth(), 46);
+    EXPECT_EQ(button->KiroHeight(), 20);
+    EXPECT_TRUE(button->isVisible());
+    // The cell is an object's cell in the copy at once.
+    EXPECT_EQ(editor->cmbDataType()->currentText(), "TABLE_UI_OBJECT");
+    EXPECT_EQ(editor->lblCellText(2)->text(), "Object");
+
+    input::Click(objects->cmdOK(), QPointF(5, 5));
+    EXPECT_EQ(editor->ObjectEditor(), nullptr);
+    EXPECT_TRUE(editor->isEnabled());
+    EXPECT_FALSE(mainWindow.isEnabled());
+    ctlKiroObject* placed = nullptr;
+    ASSERT_TRUE(table->GetObject(1, 2, placed));
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(GetTableCellObjectType(placed), ObjType::Button);
+    EXPECT_EQ(placed->KiroWidth(), 46);
+    EXPECT_EQ(placed->KiroBoundsX(), 0);
+    EXPECT_EQ(placed->KiroBoundsY(), 0);
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(TableObjectEditor, AnotherKindEditedInItsGridStaysWithinTheCell) {
+    TableGrid grid = Grid(1, 2);
+    grid.columnWidths[2] = 48;
+    ctlKiroTable* table = DrawTable(grid);
+    auto old = NewString("old", 3, 4, 20, 8);
+    ASSERT_TRUE(table->SetObject(1, 2, old.get()));
+    frmTable* editor = Edit(*table);
+    frmTableObjects* objects = EditObject(*editor, 1, 2);
+    ASSERT_NE(objects, nullptr);
+    // The cell's string is shown at its own size, with its own text.
+    EXPECT_EQ(objects->cmbObjects()->currentText(), "String");
+    ctlKiroObject* shown = objects->ObjectTemplate();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->KiroWidth(), 20);
+    EXPECT_EQ(shown->KiroHeight(), 8);
+    EXPECT_DOUBLE_EQ(shown->PCWidth(), 20 * table->Scale());
+
+    input::Choose(objects->cmbObjects(), "Checkbox");
+    auto* checkbox = qobject_cast<ctlKiroCheckbox*>(objects->ObjectTemplate());
+    ASSERT_NE(checkbox, nullptr);
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_EQ(checkbox->KiroWidth(), 40);
+    EXPECT_EQ(checkbox->KiroHeight(), 36);
+    ctlPropertyView& view = *objects->ctlPropView();
+    // A width wider than the cell is held to the cell's width.
+    EnterRow(view, GridRow(view, PropertyCaption(105)), "100");
+    EXPECT_EQ(checkbox->KiroWidth(), 48);
+    EXPECT_EQ(view.GridPropertyList().Value(GridRow(view, PropertyCaption(105))).toString(), "48");
+    EXPECT_TRUE(Title(*objects).endsWith(" - "));
+    // A renamed template takes the name without asking, and the cell never sees it.
+    EnterRow(view, GridRow(view, PropertyCaption(101)), "ANY_NAME");
+    EXPECT_EQ(checkbox->KiroName(), "ANY_NAME");
+    // A size the kind refuses is refused by the template itself.
+    EnterRow(view, GridRow(view, PropertyCaption(105)), "200");
+    EXPECT_EQ(checkbox->KiroWidth(), 48);
+    EXPECT_FALSE(TakeShown().isEmpty());
+
+    input::Click(objects->cmdOK(), QPointF(5, 5));
+    ctlKiroObject* placed = nullptr;
+    table->GetObject(1, 2, placed);
+    ASSERT_NE(qobject_cast<ctlKiroCheckbox*>(placed), nullptr);
+    EXPECT_EQ(placed->KiroWidth(), 48);
+    EXPECT_NE(placed->KiroName(), "ANY_NAME");
+    EXPECT_EQ(table->CellObjectCount(ObjType::String), 0);
+    EXPECT_EQ(table->CellObjectCount(ObjType::Checkbox), 1);
+}
+
+TEST_F(TableObjectEditor, CancelLeavesTheCellAndTheTableEditorAppliesItsPanel) {
+    ctlKiroTable* table = DrawTable(Grid(2, 2));
+    auto kept = NewString("kept");
+    ASSERT_TRUE(table->SetObject(2, 2, kept.get()));
+    frmTable* editor = Edit(*table);
+    for (const auto& [row, column] : {std::pair{2, 2}, std::pair{1, 1}}) {
+        frmTableObjects* objects = EditObject(*editor, row, column);
+        ASSERT_NE(objects, nullptr);
+        input::Choose(objects->cmbObjects(), "List");
+        input::Click(objects->cmdCancel(), QPointF(5, 5));
+        EXPECT_TRUE(editor->isEnabled());
+        EXPECT_EQ(editor->ObjectEditor(), nullptr);
+    }
+    EXPECT_EQ(CellText(*table, 2, 2), "kept");
+    ctlKiroObject* empty = nullptr;
+    table->GetObject(1, 1, empty);
+    EXPECT_EQ(empty, nullptr);
+    // The empty cell is still marked as an object's cell, with its caption.
+    EXPECT_EQ(editor->cmbDataType()->currentText(), "TABLE_UI_OBJECT");
+    EXPECT_EQ(editor->lblCellText(1)->text(), "Object");
+
+    // "Remove Kiro Object" empties the table's cell at once and makes it a text cell.
+    Command(*editor, 2, 2, frmTable::RemoveObject);
+    EXPECT_EQ(table->CellObjectCount(ObjType::String), 0);
+    EXPECT_EQ(editor->cmbDataType()->currentText(), "TABLE_TEXT");
+    EXPECT_EQ(editor->lblCellText(4)->text(), "C4");
+
+    // An editor closed any other way enables its opener just the same.
+    frmTableObjects* objects = EditObject(*editor, 1, 2);
+    ASSERT_NE(objects, nullptr);
+    objects->close();
+    EXPECT_TRUE(editor->isEnabled());
+    input::Click(editor->cmdOK(), QPointF(5, 5));
+    EXPECT_TRUE(mainWindow.isEnabled());
+    TableGrid now;
+    table->GetTableProperties(now);
+    EXPECT_EQ(now.dataType.mid(1), (QStringList{"TABLE_UI_OBJECT", "TABLE_UI_OBJECT", "TABLE_TEXT", "TABLE_TEXT"}));
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(TableObjectEditor, ADesignEditedThroughBothEditorsSavesOpensAndSavesToTheSameBytes) {
+    ctlKiroTable* table = DrawTable(Grid(2, 2));
+    frmTable* editor = Edit(*table);
+    Command(*editor, 1, 2, frmTable::InsertColAfter);
+    Command(*editor, 2, 1, frmTable::InsertRowAfter);
+    Drag(*editor, editor->picVert(1), On(editor->picVert(1)), {QPointF(30, 0)});
+    // A checkbox with its own text in cell (2, 3).
+    frmTableObjects* objects = EditObject(*editor, 2, 3);
+    ASSERT_NE(objects, nullptr);
+    input::Choose(objects->cmbObjects(), "Checkbox");
+    ctlPropertyView& view = *objects->ctlPropView();
+    EnterRow(view, GridRow(view, PropertyCaption(105)), "30");
+    input::Click(objects->cmdOK(), QPointF(5, 5));
+    // A value cell.
+    Click(*editor, 1, 1);
+    input::Retype(editor->txtValue(), "7");
+    input::Choose(editor->cmbDataType(), "TABLE_VALUE");
+    input::Choose(editor->cmbAlignment(), "CENTRE");
+    input::Click(editor->cmdOK(), QPointF(5, 5));
+    EXPECT_TRUE(TakeShown().isEmpty());
+
+    screen.DistributeObjectIds();
+    QByteArray header;
+    const QByteArray saved = Save(&header);
+    EXPECT_TRUE(saved.contains("CHECKBOX_TABLE_1_CELL_2_3"));
+    EXPECT_TRUE(header.contains("CHECKBOX_TABLE_1_CELL_2_3"));
+    ASSERT_TRUE(Open(saved));
+    // The checkbox's own pictures are not in the design's folder.
+    for (const QString& shown : TakeShown()) EXPECT_TRUE(shown.endsWith("] Bitmap not found")) << shown.toStdString();
+    QByteArray header2;
+    EXPECT_EQ(Save(&header2), saved);
+    EXPECT_EQ(header2, header);
+
+    ctlKiroTable* reopened = TableAt(1);
+    ASSERT_NE(reopened, nullptr);
+    TableGrid now;
+    reopened->GetTableProperties(now);
+    EXPECT_EQ(now.rows, 3);
+    EXPECT_EQ(now.columns, 3);
+    EXPECT_EQ(now.columnWidths, (QVector<int32_t>{0, 32, 20, 48}));
+    EXPECT_EQ(now.dataType[1], "TABLE_VALUE");
+    EXPECT_EQ(now.value[1], 7);
+    EXPECT_EQ(now.alignment[1], "CENTRE");
+    EXPECT_EQ(now.dataType[6], "TABLE_UI_OBJECT");
+    ctlKiroObject* checkbox = nullptr;
+    reopened->GetObject(2, 3, checkbox);
+    ASSERT_NE(qobject_cast<ctlKiroCheckbox*>(checkbox), nullptr);
+    EXPECT_EQ(checkbox->KiroWidth(), 30);
+    EXPECT_EQ(checkbox->KiroHeight(), 10);  // held to the cell's row height
+}
+
+}  // namespace
