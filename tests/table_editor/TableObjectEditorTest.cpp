@@ -63,6 +63,40 @@ TEST_F(TableObjectEditor, AnEmptyCellOffersTheButtonAndOKPutsItIn) {
     EXPECT_TRUE(Messages().isEmpty());
 }
 
+TEST_F(TableObjectEditor, EveryKindStartsFromItsTemplatesStoredSize) {
+    struct Case {
+        const char* word;
+        int objType, width, height;
+    };
+    const Case cases[] = {
+        {"Button", ObjType::Button, 46, 20},         {"PushButton", ObjType::PushButton, 33, 33},
+        {"RepeatButton", ObjType::RepeatButton, 33, 33}, {"Checkbox", ObjType::Checkbox, 40, 36},
+        {"PopupTrigger", ObjType::PopupTrigger, 53, 23}, {"String", ObjType::String, 53, 10},
+        {"Bitmap", ObjType::Bitmap, 33, 33},         {"Textbox", ObjType::Textbox, 43, 36},
+        {"Field", ObjType::Field, 46, 40},           {"List", ObjType::List, 33, 33},
+        {"Scrollbar", ObjType::Scrollbar, 53, 10},
+    };
+    ctlKiroTable* table = DrawTable(Grid(1, 1));
+    frmTable* editor = Edit(*table);
+    frmTableObjects* objects = EditObject(*editor, 1, 1);
+    ASSERT_NE(objects, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        input::Choose(objects->cmbObjects(), c.word);
+        ctlKiroObject* shown = objects->ObjectTemplate();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(GetTableCellObjectType(shown), c.objType);
+        EXPECT_EQ(objects->TemplateType(), c.objType);
+        EXPECT_EQ(shown->KiroWidth(), c.width);
+        EXPECT_EQ(shown->KiroHeight(), c.height);
+        EXPECT_TRUE(Title(*objects).endsWith(QStringLiteral(" - ") + c.word));
+        EXPECT_EQ(shown->pos(), QPointF(120, 120));
+    }
+    EXPECT_EQ(objects->Template(ObjType::PopupTrigger)->KiroName(), "POPUPTRIGGER_");
+    input::Click(objects->cmdCancel(), QPointF(5, 5));
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
 TEST_F(TableObjectEditor, AnotherKindEditedInItsGridStaysWithinTheCell) {
     TableGrid grid = Grid(1, 2);
     grid.columnWidths[2] = 48;
