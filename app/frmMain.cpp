@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "app/ToolbarIcons.h"
+#include "app/frmTableObjects.h"
 #include "app/defs/TwipGeometry.h"
 #include "app/ctlPropertyView.h"
 #include "app/defs/ObjectTypes.h"
@@ -80,6 +81,9 @@ frmMain::frmMain(QWidget* parent)
     BuildToolbar(central);
     BuildControls(central);
     BuildMenus();
+    // The Table Editor's cell menu edits a cell's object in the Table Object
+    // Editor, which lives with the property grid it shows.
+    frmTable::SetObjectEditorOpener(frmTableObjects::Open);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // The pointer goes back to the arrow over the window itself and the toolbar.

@@ -21,7 +21,6 @@
 #include "app/defs/Converters.h"
 #include "app/defs/TwipGeometry.h"
 #include "app/defs/Utils.h"
-#include "objects/table/frmTableObjects.h"
 #include "platform/Cursor.h"
 #include "platform/Ui.h"
 
@@ -109,6 +108,11 @@ QComboBox* ChoiceBox(const QString& name, QStringList words, QWidget* parent, in
     combo->setCurrentIndex(-1);
     combo->setGeometry(TwipRect(left, top, 1695, 315));
     return combo;
+}
+
+frmTable::ObjectEditorOpener& ObjectOpener() {
+    static frmTable::ObjectEditorOpener opener;
+    return opener;
 }
 
 QPointer<frmTable>& OpenInstance() {
@@ -946,26 +950,28 @@ void frmTable::CellMenuChosen(int command) {
     }
 }
 
+void frmTable::SetObjectEditorOpener(ObjectEditorOpener opener) { ObjectOpener() = std::move(opener); }
+
 void frmTable::EditObject() {
-    if (!ctlSourceObject) return;
+    if (!ctlSourceObject || !ObjectOpener()) return;
     const int row = m_selectedRow;
     const int column = m_selectedColumn;
     if (row < 1 || row > m_numRows || column < 1 || column > m_numCols) return;
-    auto* editor = new frmTableObjects(this);
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    editor->PCTwipsOrvelPixel = PCTwips_OrvelPixel;
     setEnabled(false);
-    // Its own window takes input while the Table Editor waits for it.
-    editor->setEnabled(true);
-    editor->frmTableRef = this;
-    editor->ctlSourceTable = ctlSourceObject;
     ctlKiroObject* object = nullptr;
     ctlSourceObject->GetObject(row, column, object);
     const auto int16 = [](int32_t size) {
         return static_cast<int>(std::clamp<int32_t>(size, std::numeric_limits<int16_t>::min(),
                                                     std::numeric_limits<int16_t>::max()));
     };
-    editor->SetObject(row, column, int16(m_rowHeights[row]), int16(m_columnWidths[column]), object);
+    QDialog* editor = ObjectOpener()(*this, *ctlSourceObject, row, column, int16(m_rowHeights[row]),
+                                     int16(m_columnWidths[column]), object);
+    if (editor == nullptr) {
+        setEnabled(true);
+        return;
+    }
+    // Its own window takes input while the Table Editor waits for it.
+    editor->setEnabled(true);
     SetComboWord(m_cmbDataType, kObjectType);
     m_cells.dataType[row][column] = kObjectType;
     m_objectEditor = editor;

@@ -21,9 +21,9 @@
 #include <QPointer>
 #include <QVector>
 #include <cstdint>
+#include <functional>
 
 #include "objects/table/ctlKiroTable.h"
-#include "objects/table/frmTableObjects.h"
 
 class QComboBox;
 class QGroupBox;
@@ -123,9 +123,17 @@ public:
     // A grid control's place and size in twips inside the frame.
     static QRectF TwipGeometry(const QWidget* control);
     // The Table Object Editor this editor opened, while it is open.
-    frmTableObjects* ObjectEditor() const {
+    QDialog* ObjectEditor() const {
         return m_objectEditor && m_objectEditor->isVisible() ? m_objectEditor.data() : nullptr;
     }
+    // The cell menu's "Edit Kiro Object..." opens the Table Object Editor
+    // through the opener the windows' layer installs (without one it does
+    // nothing): a new dialog over the Table Editor, loaded with the cell (its
+    // row and column, its row height and column width, its object or null),
+    // not yet shown; null when none could be made.
+    using ObjectEditorOpener = std::function<QDialog*(frmTable& editor, ctlKiroTable& table, int row, int column,
+                                                      int maxHeight, int maxWidth, const ctlKiroObject* object)>;
+    static void SetObjectEditorOpener(ObjectEditorOpener opener);
 
     void done(int result) override;
 
@@ -215,7 +223,7 @@ private:
     bool m_tableGridChanged = false;
     bool m_handedBack = false;
     QPointer<QWidget> m_opener;
-    QPointer<frmTableObjects> m_objectEditor;
+    QPointer<QDialog> m_objectEditor;
 
     tableeditor::GridFrame* m_frame2 = nullptr;
     QScrollBar* m_sclCols = nullptr;

@@ -15,7 +15,7 @@
 #include "app/defs/TwipGeometry.h"
 #include "app/ctlPropertyView.h"
 #include "objects/table/frmTable.h"
-#include "objects/table/frmTableObjects.h"
+#include "app/frmTableObjects.h"
 #include "platform/Ui.h"
 #include "resfile/ResRecords.h"
 #include "resfile/ResValues.h"
@@ -30,11 +30,14 @@ protected:
     void SetUp() override {
         SurfaceTableTest::SetUp();
         plat::SetDialogParent(&mainWindow);
+        // As the main window installs it.
+        frmTable::SetObjectEditorOpener(frmTableObjects::Open);
     }
     void TearDown() override {
         if (frmTable* editor = frmTable::OpenEditor()) editor->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         plat::SetDialogParent(nullptr);
+        frmTable::SetObjectEditorOpener(nullptr);
         SurfaceTableTest::TearDown();
     }
 

@@ -17,7 +17,7 @@ class TableObjectEditor : public TableEditorTest {
 protected:
     frmTableObjects* EditObject(frmTable& editor, int row, int column) {
         Command(editor, row, column, frmTable::InsertObject);
-        frmTableObjects* objects = editor.ObjectEditor();
+        auto* objects = qobject_cast<frmTableObjects*>(editor.ObjectEditor());
         EXPECT_NE(objects, nullptr);
         return objects;
     }

@@ -16,6 +16,7 @@
 #include "app/defs/ObjectTypes.h"
 #include "app/defs/PropertyList.h"
 #include "objects/common/KiroObjectHolder.h"
+#include "objects/table/frmTable.h"
 
 class QComboBox;
 class QGraphicsScene;
@@ -25,7 +26,6 @@ class QPushButton;
 class ctlKiroObject;
 class ctlKiroTable;
 class ctlPropertyView;
-class frmTable;
 
 class frmTableObjects : public QDialog, public KiroObjectHolder {
     Q_OBJECT
@@ -37,6 +37,11 @@ public:
     QPointer<frmTable> frmTableRef;
     QPointer<ctlKiroTable> ctlSourceTable;
     double PCTwipsOrvelPixel = 36.59;
+
+    // The Table Editor's "Edit Kiro Object..." command: a new editor over
+    // the Table Editor, loaded with the cell, not yet shown.
+    static QDialog* Open(frmTable& editor, ctlKiroTable& table, int row, int column, int maxHeight, int maxWidth,
+                         const ctlKiroObject* object);
 
     // Loads the cell (its row and column, its row height and column width as
     // the largest size a template takes, and its object or null) and shows

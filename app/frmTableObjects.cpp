@@ -1,4 +1,4 @@
-#include "objects/table/frmTableObjects.h"
+#include "app/frmTableObjects.h"
 
 #include <QComboBox>
 #include <QGraphicsScene>
@@ -188,6 +188,17 @@ frmTableObjects::frmTableObjects(QWidget* parent)
 
     // Centred on its owner.
     if (parent != nullptr) move(parent->geometry().center() - rect().center());
+}
+
+QDialog* frmTableObjects::Open(frmTable& editor, ctlKiroTable& table, int row, int column, int maxHeight, int maxWidth,
+                               const ctlKiroObject* object) {
+    auto* objects = new frmTableObjects(&editor);
+    objects->setAttribute(Qt::WA_DeleteOnClose);
+    objects->PCTwipsOrvelPixel = editor.PCTwips_OrvelPixel;
+    objects->frmTableRef = &editor;
+    objects->ctlSourceTable = &table;
+    objects->SetObject(row, column, maxHeight, maxWidth, object);
+    return objects;
 }
 
 frmTableObjects::~frmTableObjects() {
