@@ -186,6 +186,7 @@ void frmMain::BuildControls(QWidget* central)
     connect(m_screen, &ctlOrvelScreen::ChangedObject, this, &frmMain::OnChangedObject);
     connect(m_screen, &ctlOrvelScreen::DeletedObject, this, &frmMain::OnDeletedObject);
     connect(m_screen, &ctlOrvelScreen::SelectedObject, this, &frmMain::OnSelectedObject);
+    connect(m_screen, &ctlOrvelScreen::DesignEdited, this, [this] { bSaved = false; });
     connect(m_propView, &ctlPropertyView::PropertyChanged, this, &frmMain::OnPropertyChanged);
 }
 

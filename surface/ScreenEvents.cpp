@@ -140,6 +140,10 @@ void ctlOrvelScreen::LineResized(ctlKiroObject& object, int16_t& startX, int16_t
     PlaceNodes(&object, true);
 }
 
+void ctlOrvelScreen::ObjectEdited(ctlKiroObject& object) {
+    if (KindOf(&object) != ObjType::None) emit DesignEdited();
+}
+
 void ctlOrvelScreen::ObjectPicChanged(ctlKiroObject& object) {
     const int code = KindOf(&object);
     if (code == ObjType::None || m_editState == 5) return;

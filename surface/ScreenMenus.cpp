@@ -98,6 +98,7 @@ void ctlOrvelScreen::UpdateMenus(const MenuItemLists& itemLists, const QStringLi
     m_currentFormObject->SetMenus(itemLists, names);
     m_menuNamesDirty = true;
     DistributeObjectIds();
+    emit DesignEdited();
 }
 
 bool ctlOrvelScreen::CreateNewMenuInForm(const QVariantList& vResText, const QString& formName) {

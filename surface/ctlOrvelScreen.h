@@ -169,6 +169,7 @@ public:
     void LineResized(ctlKiroObject& object, int16_t& startX, int16_t& startY, int16_t& endX,
                      int16_t& endY) override;
     void ObjectPicChanged(ctlKiroObject& object) override;
+    void ObjectEdited(ctlKiroObject& object) override;
 
     // --- what tests and tools look at ------------------------------------------
     const SelectionHandles& Handles() const { return *m_handles; }
@@ -190,6 +191,8 @@ signals:
     void DeletedObject(int objType, const QString& name);
     void SelectedObject(int objType, const QString& name);
     void ChangedObject(int objType, const QString& name);
+    // A design value changed through an editor dialog (menus included).
+    void DesignEdited();
 
 protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;

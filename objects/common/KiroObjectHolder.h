@@ -31,4 +31,8 @@ public:
     virtual void LineResized(ctlKiroObject& object, int16_t& startX, int16_t& startY, int16_t& endX,
                              int16_t& endY) = 0;
     virtual void ObjectPicChanged(ctlKiroObject& object) = 0;
+    // A design value changed through one of the object's editor dialogs
+    // (items, text, related checkboxes, a table's grid or cells), so the
+    // design has something to save. Holders that keep no design ignore it.
+    virtual void ObjectEdited(ctlKiroObject& /*object*/) {}
 };

@@ -166,6 +166,10 @@ void ctlKiroObject::RaisePicChanged() {
     if (m_holder) m_holder->ObjectPicChanged(*this);
 }
 
+void ctlKiroObject::RaiseEdited() {
+    if (m_holder) m_holder->ObjectEdited(*this);
+}
+
 void ctlKiroObject::mousePressEvent(QGraphicsSceneMouseEvent* event) {
     event->accept();
     const int16_t button = MouseButtonCode(event->button());

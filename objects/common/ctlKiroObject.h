@@ -116,6 +116,10 @@ public:
     ctlKiroForm* ParentForm = nullptr;  // the form that embeds the object (never set on a form)
     int iIndex = 0;                     // the element of the holder's array that holds it
 
+    // Tells the holder that one of the object's editor dialogs changed its
+    // design values (the dialogs may live outside the object).
+    void RaiseEdited();
+
 protected:
     // The control's resize handling: device size from PC size, then layout.
     // Kinds whose device size does not follow their window override it.

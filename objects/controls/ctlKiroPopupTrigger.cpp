@@ -109,7 +109,7 @@ void ctlKiroPopupTrigger::EditList() {
     frmPopupTrigger editor(plat::DialogParent());
     editor.ctlSourceObject = this;
     editor.SetList(m_items, m_selected, m_top);
-    plat::ExecModal(editor);
+    if (plat::ExecModal(editor) == QDialog::Accepted) RaiseEdited();
 }
 
 QStringList ctlKiroPopupTrigger::PropertiesMenuItems() const { return {QStringLiteral("Edit List...")}; }

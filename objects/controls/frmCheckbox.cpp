@@ -60,7 +60,10 @@ frmCheckbox::frmCheckbox(QWidget* parent)
     connect(m_checkboxes, &QComboBox::currentIndexChanged, this, &frmCheckbox::CheckboxChosen);
     connect(m_related, &QListWidget::itemChanged, this, &frmCheckbox::ItemCheckChanged);
     connect(m_ok, &QPushButton::clicked, this, [this] {
-        if (objSource) objSource->SetRelatedCheckboxes(m_table);
+        if (objSource) {
+            objSource->SetRelatedCheckboxes(m_table);
+            objSource->RaiseEdited();
+        }
         accept();
     });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -438,6 +438,9 @@ void frmTable::done(int result) {
     // and columns that were inserted or deleted in it meanwhile.
     if (!m_handedBack && m_tableGridChanged && ctlSourceObject) ctlSourceObject->SetTableProperties(m_tableGrid);
     m_tableGridChanged = false;
+    // Rows, columns and cell objects reach the table while the editor is
+    // open, so however it closes the design may have changed.
+    if (ctlSourceObject) ctlSourceObject->RaiseEdited();
     QDialog::done(result);
     // However the editor closes, the main window takes input again.
     if (m_opener) m_opener->setEnabled(true);

@@ -257,5 +257,5 @@ void ctlKiroField::ShowFieldEditor() {
     frmField editor(plat::DialogParent());
     editor.ctlSourceObject = this;
     editor.SetText(m_text);
-    plat::ExecModal(editor);
+    if (plat::ExecModal(editor) == QDialog::Accepted) RaiseEdited();
 }

@@ -191,7 +191,7 @@ void ctlKiroList::ShowListEditor() {
         ParentForm->GetRelatedListData(KiroName(), lists, related);
         editor.SetRelatedLists(lists, related);
     }
-    plat::ExecModal(editor);
+    if (plat::ExecModal(editor) == QDialog::Accepted) RaiseEdited();
 }
 
 QStringList ctlKiroList::PropertiesMenuItems() const { return {QStringLiteral("Edit List...")}; }

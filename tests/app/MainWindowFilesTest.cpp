@@ -6,7 +6,11 @@
 
 #include <sys/stat.h>
 
+#include <QPushButton>
+
 #include "MainWindowFixture.h"
+#include "app/defs/Captions.h"
+#include "objects/table/frmTable.h"
 #include "app/defs/ObjectTypes.h"
 #include "platform/Paths.h"
 #include "support/SmallDisk.h"
@@ -289,6 +293,60 @@ TEST_F(MainWindowFiles, CancellingOpenKeepsTheDesign)
     EXPECT_EQ(sResourceFile(), Path("keep.txt"));
     EXPECT_EQ(sHeaderFile(), Path("keep.h"));
     EXPECT_TRUE(w.isEnabled());
+}
+
+
+// What an editor dialog changes is part of the design: after OK (or, for the
+// Table Editor, however it closes) quitting asks to save; Cancel changes
+// nothing. Each editor is opened from its object's right-button menu.
+TEST_F(MainWindowFiles, EditsMadeInTheEditorDialogsLeaveTheDesignUnsaved)
+{
+    const auto pressOK = [](QDialog& d) {
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == "OK") b->click();
+        return d.result();
+    };
+    const int tools[] = {frmMain::ToolList, frmMain::ToolField, frmMain::ToolPopupTrigger, frmMain::ToolTable};
+    for (const int tool : tools) {
+        SCOPED_TRACE(tool);
+        frmMain& w = Load();
+        Draw(frmMain::ToolForm, {1000, 1000}, {9000, 9000});
+        Draw(tool, {2000, 2000}, {4000, 3000});
+        SaveAs("edited.txt", "edited.h");
+        ASSERT_TRUE(w.bSaved);
+        const auto openEditor = [&] {
+            platform.ui.popupChoices.push_back(0);
+            const QPoint at = Screen().mapFromScene(QPointF(2300, 2300));
+            input::Mouse(Screen().viewport(), QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+            input::Mouse(Screen().viewport(), QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+        };
+
+        if (tool != frmMain::ToolTable) {
+            platform.ui.onDialog = [](QDialog&) { return int(QDialog::Rejected); };
+            openEditor();
+            EXPECT_EQ(platform.ui.dialogs.size(), 1u);
+            EXPECT_TRUE(w.bSaved) << "cancelled";
+            platform.ui.onDialog = pressOK;
+            openEditor();
+            EXPECT_EQ(platform.ui.dialogs.size(), 2u);
+        } else {
+            openEditor();
+            ASSERT_NE(frmTable::OpenEditor(), nullptr);
+            frmTable::OpenEditor()->close();
+        }
+        EXPECT_FALSE(w.bSaved);
+        platform.ui.onDialog = nullptr;
+        platform.ui.dialogs.clear();
+    }
+
+    // The Menu Editor edits the shown form's menus.
+    frmMain& w = Load();
+    Draw(frmMain::ToolForm, {1000, 1000}, {9000, 9000});
+    SaveAs("menus.txt", "menus.h");
+    ASSERT_TRUE(w.bSaved);
+    platform.ui.onDialog = pressOK;
+    Screen().ShowMenuEditor();
+    EXPECT_FALSE(w.bSaved);
 }
 
 }  // namespace
