@@ -1,6 +1,9 @@
-// Loading and saving a generated design through the real loader and
-// writers: N forms of 20 objects each (strings, bitmaps and lines). The
-// complexity fit shows how loading grows with the number of objects.
+// Loading, saving and closing a generated design through the real loader,
+// writers and surface: N copies of one form that holds an object of every
+// kind (strings, bitmaps, lines, the five controls, a text box, a field, two
+// related lists, a menu, a scrollbar, a scheduler line and a table with
+// objects in its cells). The complexity fits show how each grows with the
+// number of objects.
 
 #include <QApplication>
 #include <QDialog>
@@ -10,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/Main.h"
@@ -21,8 +25,6 @@
 
 namespace {
 
-constexpr int kObjectsPerForm = 20;
-
 class SilentUi final : public plat::UiBackend {
 public:
     plat::Answer ShowMessage(const plat::MessageRequest&) override { return plat::Answer::OK; }
@@ -31,81 +33,63 @@ public:
     int ExecDialog(QDialog&) override { return QDialog::Rejected; }
 };
 
-// --- the generated design, in the blocks' own lines -------------------------
+// --- the generated design -----------------------------------------------------
 
-void Frame(QStringList& l, const QString& keyword, const QString& name, int id) {
-    const QString rule = QStringLiteral("//") + QString(65, QLatin1Char('-'));
-    l << rule << QStringLiteral("//----------- ") + name + QLatin1Char(' ') + QString(42, QLatin1Char('-')) << rule
-      << QLatin1Char('#') + keyword << QStringLiteral("NAME=") + name << QStringLiteral("ID=%1").arg(id)
-      << QStringLiteral("~F0") << QStringLiteral("(B)OBJECT.TYPE=") + keyword;
+// The folder of this source file.
+QDir SourceFolder() { return QFileInfo(QStringLiteral(__FILE__)).absoluteDir(); }
+
+// The one form of every kind, as the writer writes it; its ids run from 0.
+const QStringList& SeedLines() {
+    static const QStringList lines = [] {
+        QFile file(SourceFolder().filePath(QStringLiteral("data/every_kind_form.txt")));
+        if (!file.open(QIODevice::ReadOnly)) return QStringList();
+        QStringList l = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+        if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+        return l;
+    }();
+    return lines;
 }
 
-void HeadB(QStringList& l, int x, int y, int width, int height) {
-    l << QStringLiteral("~F1") << QStringLiteral("(U)RELATED_TABLE_ID=65535") << QStringLiteral("~F2")
-      << QStringLiteral("(SH)BOUNDS.X=%1").arg(x) << QStringLiteral("(SH)BOUNDS.Y=%1").arg(y)
-      << QStringLiteral("(SH)BOUNDS.WIDTH=%1").arg(width) << QStringLiteral("(SH)BOUNDS.HEIGHT=%1").arg(height);
+// The ids the seed takes: one more than its largest.
+int SeedIds() {
+    int largest = -1;
+    for (const QString& line : SeedLines())
+        if (line.startsWith(QLatin1String("ID="))) largest = std::max(largest, line.mid(3).toInt());
+    return largest + 1;
 }
 
-void Form(QStringList& l, int f, int id, const QList<QPair<int, QString>>& objects) {
-    Frame(l, QStringLiteral("FORM"), QStringLiteral("FORM_%1").arg(f), id);
-    l << QStringLiteral("~F1") << QStringLiteral("(SH)BOUNDS.X=0") << QStringLiteral("(SH)BOUNDS.Y=0")
-      << QStringLiteral("(SH)BOUNDS.WIDTH=160") << QStringLiteral("(SH)BOUNDS.HEIGHT=160") << QStringLiteral("~F2")
-      << QStringLiteral("(U)FOCUSED_OBJECT=0") << QStringLiteral("~F3") << QStringLiteral("(B)FORM_STYLE=NORMAL")
-      << QStringLiteral("~F4") << QStringLiteral("(S)FORM_TITLE=Form %1").arg(f) << QStringLiteral("~F5")
-      << QStringLiteral("~F6") << QStringLiteral("(U)NO_OF_OBJECTS=%1").arg(objects.size()) << QStringLiteral("~F7");
-    for (const auto& [objectId, word] : objects)
-        l << QStringLiteral("(U)OBJECT_ID=%1").arg(objectId) << QStringLiteral("(B)OBJECT_TYPE=") + word;
-    l << QStringLiteral("#END_FORM");
+// The objects of one copy, cell objects and the menu included: one id each.
+int ObjectsPerForm() {
+    static const int ids = SeedIds();
+    return ids;
 }
 
-void String(QStringList& l, int n, int id, int y) {
-    Frame(l, QStringLiteral("STRING"), QStringLiteral("STRING_%1").arg(n), id);
-    HeadB(l, 5, y, 60, 11);
-    l << QStringLiteral("~F3") << QStringLiteral("(B)STRING_STYLE=STRING_STYLE_0") << QStringLiteral("~F4")
-      << QStringLiteral("(S)STRING_TEXT=Label %1").arg(n) << QStringLiteral("~F5")
-      << QStringLiteral("(B)STRING_FONT_COLOR=COLOR_BLACK") << QStringLiteral("~F6")
-      << QStringLiteral("(B)STRING_BACKGROUND_COLOR=COLOR_WHITE") << QStringLiteral("~F7")
-      << QStringLiteral("(B)STRING_FONT=SMALL_FONT") << QStringLiteral("~F8") << QStringLiteral("(B)STRING_TEXTMENT=LEFT")
-      << QStringLiteral("~F9") << QStringLiteral("(BO)STRING_ATTR.STRING_VISIBLE=TRUE") << QStringLiteral("#END_STRING");
-}
-
-void Bitmap(QStringList& l, int n, int id, int y) {
-    Frame(l, QStringLiteral("BITMAP"), QStringLiteral("BITMAP_%1").arg(n), id);
-    HeadB(l, 80, y, 10, 10);
-    l << QStringLiteral("~F3") << QStringLiteral("(B)BITMAP_STYLE=BITMAP_STYLE_0") << QStringLiteral("~F4")
-      << QStringLiteral("~F5") << QStringLiteral("~F6") << QStringLiteral("(BO)BITMAP_ATTR.BITMAP_ENABLE=TRUE")
-      << QStringLiteral("(BO)BITMAP_ATTR.BITMAP_ACTIVE=TRUE") << QStringLiteral("(BO)BITMAP_ATTR.BITMAP_VISIBLE=TRUE")
-      << QStringLiteral("#END_BITMAP");
-}
-
-void Line(QStringList& l, int n, int id, int y) {
-    Frame(l, QStringLiteral("LINE"), QStringLiteral("LINE_%1").arg(n), id);
-    HeadB(l, 100, y, 40, 0);
-    l << QStringLiteral("~F3") << QStringLiteral("(B)LINE_COLOR=COLOR_BLACK") << QStringLiteral("~F4")
-      << QStringLiteral("(B)LINE_STYLE=LINE_STYLE_0") << QStringLiteral("~F5") << QStringLiteral("(U)LINE_THICK=1")
-      << QStringLiteral("~F6") << QStringLiteral("(SH)LINE_ENDPT_X=140") << QStringLiteral("~F7")
-      << QStringLiteral("(SH)LINE_ENDPT_Y=%1").arg(y) << QStringLiteral("~F8")
-      << QStringLiteral("(BO)LINE_ATTR.LINE_VISIBLE=TRUE") << QStringLiteral("#END_LINE");
+// A line of the seed for its copy number copy: names take the copy's number,
+// and every id and every key that refers to one moves by the copy's offset.
+QString CopiedLine(const QString& line, int copy, int offset) {
+    static const QStringList idKeys = {QStringLiteral("ID="), QStringLiteral("(U)OBJECT_ID="),
+                                       QStringLiteral("(U)RELATED_TABLE_ID="), QStringLiteral("(U)TABLE_UI_OBJECT_ID="),
+                                       QStringLiteral("(U)FOCUSED_OBJECT=")};
+    if (line.startsWith(QLatin1String("NAME="))) return line + QStringLiteral("_%1").arg(copy);
+    QString key;
+    for (const QString& k : idKeys)
+        if (line.startsWith(k)) key = k;
+    if (key.isEmpty() && line.startsWith(QLatin1String("(U)LIST_RELATED_OBJECT_")))
+        key = line.left(line.indexOf(QLatin1Char('=')) + 1);
+    if (key.isEmpty()) return line;
+    bool number = false;
+    const int id = line.mid(key.size()).toInt(&number);
+    // 65535 is "in no table", and a focused object of 0 is none.
+    if (!number || id == 65535 || (id == 0 && key.startsWith(QLatin1String("(U)FOCUSED")))) return line;
+    return key + QString::number(id + offset);
 }
 
 QByteArray GeneratedDesign(int forms) {
-    QStringList l = {QString(91, QLatin1Char('/')), QStringLiteral("// generated"), QStringLiteral("// bench")};
-    QStringList objects;
-    int id = forms;  // the forms take ids 0 to forms - 1
-    for (int f = 0; f < forms; ++f) {
-        QList<QPair<int, QString>> listed;
-        for (int k = 0; k < kObjectsPerForm; ++k, ++id) {
-            const int n = f * kObjectsPerForm + k + 1;
-            const int y = 5 + 7 * k;
-            switch (k % 3) {
-            case 0: String(objects, n, id, y), listed.append({id, QStringLiteral("STRING")}); break;
-            case 1: Bitmap(objects, n, id, y), listed.append({id, QStringLiteral("BITMAP")}); break;
-            default: Line(objects, n, id, y), listed.append({id, QStringLiteral("LINE")}); break;
-            }
-        }
-        Form(l, f + 1, f, listed);
-    }
-    l += objects;
+    const QStringList& seed = SeedLines();
+    const int ids = SeedIds();
+    QStringList l;
+    for (int f = 0; f < forms; ++f)
+        for (const QString& line : seed) l << CopiedLine(line, f + 1, f * ids);
     return (l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
 }
 
@@ -153,10 +137,10 @@ void BM_LoadDesign(benchmark::State& state) {
         state.ResumeTiming();
         if (!Load(contents)) return state.SkipWithError("load failed");
     }
-    state.SetComplexityN(forms * (kObjectsPerForm + 1));
-    state.counters["objects"] = forms * (kObjectsPerForm + 1);
+    state.SetComplexityN(forms * ObjectsPerForm());
+    state.counters["objects"] = forms * ObjectsPerForm();
 }
-BENCHMARK(BM_LoadDesign)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_LoadDesign)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_SaveDesign(benchmark::State& state) {
     const int forms = static_cast<int>(state.range(0));
@@ -167,9 +151,30 @@ void BM_SaveDesign(benchmark::State& state) {
         if (!SaveResourceFile(bench->screen, res) || !SaveHeaderFile(bench->screen, header))
             return state.SkipWithError("save failed");
     }
-    state.SetComplexityN(forms * (kObjectsPerForm + 1));
+    state.SetComplexityN(forms * ObjectsPerForm());
 }
-BENCHMARK(BM_SaveDesign)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_SaveDesign)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Closing a design, as New, Open over a design and quitting do: the surface
+// is cleared and, back in the event loop, the objects are destroyed.
+void BM_CloseDesign(benchmark::State& state) {
+    const int forms = static_cast<int>(state.range(0));
+    const QByteArray contents = SavedDesign(forms);
+    if (contents.isEmpty()) return state.SkipWithError("the generated design did not load");
+    for (auto _ : state) {
+        state.PauseTiming();
+        Clear();
+        if (!Load(contents)) return state.SkipWithError("load failed");
+        // The design as the user sees it: shown, and the scene's index of
+        // its items built, as painting and the mouse build it.
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(bench->screen.items(bench->screen.viewport()->rect()));
+        state.ResumeTiming();
+        Clear();
+    }
+    state.SetComplexityN(forms * ObjectsPerForm());
+}
+BENCHMARK(BM_CloseDesign)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity();
 
 // A resident memory figure of this process from /proc/self/status ("VmRSS"
 // now, "VmHWM" its peak), in bytes; 0 where the system does not say.
@@ -222,7 +227,7 @@ void BM_OpenFilePeakMemory(benchmark::State& state) {
 BENCHMARK(BM_OpenFilePeakMemory)->Arg(100)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The font width files of the source tree, beside this folder.
-QString FontFolder() { return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../data")); }
+QString FontFolder() { return SourceFolder().filePath(QStringLiteral("../data")); }
 
 }  // namespace
 
