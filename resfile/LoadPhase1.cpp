@@ -128,7 +128,7 @@ Step ReadControlBlock(LineReader& reader, LoadedBlocks& blocks) {
 }
 
 // One keyword line at the top level.
-Step ReadKeywordBlock(LineReader& reader, LoadedBlocks& blocks, const QString& keyword) {
+Step ReadKeywordBlock(LineReader& reader, LoadedBlocks& blocks, QLatin1StringView keyword) {
     ResRecordLists& l = blocks.lists;
     if (keyword == QLatin1String("#FORM"))
         return ReadBlock(reader, blocks, ReadFormResText, l.forms, "Could not load form object");
@@ -162,9 +162,9 @@ Step ReadKeywordBlock(LineReader& reader, LoadedBlocks& blocks, const QString& k
 
 bool ReadResourceBlocks(LineReader& reader, LoadedBlocks& blocks) {
     while (!reader.AtEnd()) {
-        QString keyword;
+        QLatin1StringView keyword;
         try {
-            keyword = reader.ReadResLine();
+            keyword = reader.ReadResLineView();
         } catch (const EndOfFile&) {
             break;  // only comment lines were left after the last block
         }

@@ -1,5 +1,6 @@
 #include "resfile/ResFormat.h"
 
+#include <array>
 #include <limits>
 
 #include "app/defs/Utils.h"
@@ -13,7 +14,17 @@ QString NameLine(const QString& name, int dashes) {
     return QStringLiteral("//----------- ") + name + QLatin1Char(' ') + QString(dashes, QLatin1Char('-'));
 }
 
-QString GroupMarker(int n) { return QStringLiteral("~F") + QString::number(n); }
+QString GroupMarker(int n) {
+    // Every block reads and writes its markers line by line: the common ones
+    // are made once and shared.
+    static const auto markers = [] {
+        std::array<QString, 32> made;
+        for (int k = 0; k < int(made.size()); ++k) made[k] = QStringLiteral("~F") + QString::number(k);
+        return made;
+    }();
+    if (n >= 0 && n < int(markers.size())) return markers[n];
+    return QStringLiteral("~F") + QString::number(n);
+}
 
 QString EndLine(const QString& keyword) { return QStringLiteral("#END_") + keyword; }
 
@@ -89,8 +100,11 @@ QByteArrayView LineReader::NextPhysicalLine() {
 }
 
 // The lines are taken from the file's bytes as they are read, and only the
-// content lines become text: the file is held once, however long it is.
-QString LineReader::ReadResLine() {
+// parts the blocks keep become text: the file is held once, however long it
+// is, and a line costs no allocation of its own.
+QString LineReader::ReadResLine() { return QString(ReadResLineView()); }
+
+QLatin1StringView LineReader::ReadResLineView() {
     QByteArrayView line = NextPhysicalLine();
     while (line.startsWith("//")) line = NextPhysicalLine();
     if (m_markNext) {
@@ -105,7 +119,7 @@ QString LineReader::ReadResLine() {
     // bytes become text.
     while (!line.isEmpty() && line.front() == ' ') line = line.sliced(1);
     while (!line.isEmpty() && line.back() == ' ') line.chop(1);
-    return QString::fromLatin1(line);
+    return QLatin1StringView(line.data(), line.size());
 }
 
 void ShowLoadError(const LineReader& reader, const QString& text) {
@@ -159,36 +173,79 @@ bool AcceptPicture(const LineReader& reader, const QString& line, const QString&
     return false;
 }
 
-bool ReadPicture(LineReader& reader, const QString& group, QString& file, int16_t& depth) {
-    return AcceptPicture(reader, reader.ReadResLine(), group, file, depth);
+namespace {
+
+// The key test on a line the reader has not made text of: rest receives
+// what follows the key.
+bool StartsWithKey(QLatin1StringView line, QStringView key, QLatin1StringView& rest) {
+    if (!line.startsWith(key)) return false;
+    rest = line.sliced(key.size());
+    return true;
 }
 
-bool ReadKey(LineReader& reader, const QString& key, QString& value) {
-    return AcceptKey(reader, reader.ReadResLine(), key, value);
-}
-
-bool ReadKeyEither(LineReader& reader, const QString& key, const QString& altKey, QString& value) {
-    const QString line = reader.ReadResLine();
-    for (const QString& k : {key, altKey}) {
-        if (line.startsWith(k)) {
-            value = line.mid(k.size());
-            return true;
-        }
-    }
-    ShowLoadError(reader, line);
+bool Refuse(const LineReader& reader, QLatin1StringView line) {
+    ShowLoadError(reader, QString(line));
     return false;
 }
 
+template <typename Number> bool ReadKeyNumber(LineReader& reader, const QString& key, Number& value,
+                                              Number (*convert)(QLatin1StringView)) {
+    const QLatin1StringView line = reader.ReadResLineView();
+    QLatin1StringView rest;
+    if (!StartsWithKey(line, key, rest)) return Refuse(reader, line);
+    value = convert(rest);
+    return true;
+}
+
+}  // namespace
+
+bool ReadPicture(LineReader& reader, const QString& group, QString& file, int16_t& depth) {
+    const QLatin1StringView line = reader.ReadResLineView();
+    QLatin1StringView rest;
+    if (StartsWithKey(line, u"(P)", rest) && StartsWithKey(rest, group, rest) && StartsWithKey(rest, u".FILE=", rest)) {
+        for (const int d : {4, 2}) {
+            QLatin1StringView name;
+            if (StartsWithKey(rest, DepthPrefix(d), name)) {
+                file = name;
+                depth = static_cast<int16_t>(d);
+                return true;
+            }
+        }
+    }
+    return Refuse(reader, line);
+}
+
+bool ReadKey(LineReader& reader, const QString& key, QString& value) {
+    const QLatin1StringView line = reader.ReadResLineView();
+    QLatin1StringView rest;
+    if (!StartsWithKey(line, key, rest)) return Refuse(reader, line);
+    value = rest;
+    return true;
+}
+
+bool ReadKeyEither(LineReader& reader, const QString& key, const QString& altKey, QString& value) {
+    const QLatin1StringView line = reader.ReadResLineView();
+    for (const QString& k : {key, altKey}) {
+        QLatin1StringView rest;
+        if (StartsWithKey(line, k, rest)) {
+            value = rest;
+            return true;
+        }
+    }
+    return Refuse(reader, line);
+}
+
 bool ReadExact(LineReader& reader, const QString& expected) {
-    return AcceptExact(reader, reader.ReadResLine(), expected);
+    const QLatin1StringView line = reader.ReadResLineView();
+    return line == expected || Refuse(reader, line);
 }
 
 bool ReadKeyInt16(LineReader& reader, const QString& key, int16_t& value) {
-    return AcceptKeyInt16(reader, reader.ReadResLine(), key, value);
+    return ReadKeyNumber<int16_t>(reader, key, value, ToInt16);
 }
 
 bool ReadKeyInt32(LineReader& reader, const QString& key, int32_t& value) {
-    return AcceptKeyInt32(reader, reader.ReadResLine(), key, value);
+    return ReadKeyNumber<int32_t>(reader, key, value, ToInt32);
 }
 
 bool ReadFrameStart(LineReader& reader, QString& name, int16_t& id, QString& typeWord) {
@@ -222,19 +279,36 @@ std::optional<long long> TextToInteger(const QString& text) {
     return RoundHalfEven(*number);
 }
 
-int16_t ToInt16(const QString& text) {
-    const auto n = TextToInteger(text);
-    if (!n || *n < std::numeric_limits<int16_t>::min() || *n > std::numeric_limits<int16_t>::max())
-        throw ConversionError();
-    return static_cast<int16_t>(*n);
+std::optional<long long> TextToInteger(QLatin1StringView text) {
+    // A whole number of up to 15 digits, the common value, is read here at
+    // once: it converts exactly. Anything else takes the general rule.
+    const char* const d = text.data();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && d[i] == ' ') ++i;
+    const bool negative = i < n && d[i] == '-';
+    if (negative) ++i;
+    const qsizetype digitsFrom = i;
+    long long whole = 0;
+    while (i < n && i - digitsFrom < 16 && d[i] >= '0' && d[i] <= '9') whole = whole * 10 + (d[i++] - '0');
+    const qsizetype digits = i - digitsFrom;
+    while (i < n && d[i] == ' ') ++i;
+    if (i == n && digits > 0 && digits <= 15) return negative ? -whole : whole;
+    return TextToInteger(QString(text));
 }
 
-int32_t ToInt32(const QString& text) {
-    const auto n = TextToInteger(text);
-    if (!n || *n < std::numeric_limits<int32_t>::min() || *n > std::numeric_limits<int32_t>::max())
+namespace {
+template <typename Number> Number ToNumber(std::optional<long long> n) {
+    if (!n || *n < std::numeric_limits<Number>::min() || *n > std::numeric_limits<Number>::max())
         throw ConversionError();
-    return static_cast<int32_t>(*n);
+    return static_cast<Number>(*n);
 }
+}  // namespace
+
+int16_t ToInt16(const QString& text) { return ToNumber<int16_t>(TextToInteger(text)); }
+int32_t ToInt32(const QString& text) { return ToNumber<int32_t>(TextToInteger(text)); }
+int16_t ToInt16(QLatin1StringView text) { return ToNumber<int16_t>(TextToInteger(text)); }
+int32_t ToInt32(QLatin1StringView text) { return ToNumber<int32_t>(TextToInteger(text)); }
 
 QByteArray EncodeLines(const QStringList& linesFromOne) {
     QByteArray bytes;

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -90,6 +91,10 @@ public:
     // skipped, a trailing "//" comment cut off (lines longer than two
     // characters), blanks trimmed. Throws EndOfFile when the file ends first.
     QString ReadResLine();
+    // The same line as a view of the file's bytes, made without allocating:
+    // the block readers look at most lines only to accept them. It stays
+    // valid while the reader lives.
+    QLatin1StringView ReadResLineView();
     // Physical lines read so far, comments included (the number of the line
     // just returned).
     int ResLineCount() const { return m_lineCount; }
@@ -154,8 +159,11 @@ bool MatchKey(const QString& line, const QString& key, QString& value);
 // Number conversion of resource values: blanks around the number allowed, a
 // fraction rounds half to even; nothing when the text is no number.
 std::optional<long long> TextToInteger(const QString& text);
+std::optional<long long> TextToInteger(QLatin1StringView text);
 int16_t ToInt16(const QString& text);  // throws ConversionError
 int32_t ToInt32(const QString& text);  // throws ConversionError
+int16_t ToInt16(QLatin1StringView text);
+int32_t ToInt32(QLatin1StringView text);
 
 // Text encoding of the files: one byte per character.
 QByteArray EncodeLines(const QStringList& linesFromOne);  // elements 1..n, each + CR LF

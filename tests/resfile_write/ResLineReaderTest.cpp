@@ -139,6 +139,21 @@ TEST(ResLineReader, NumbersConvertWhenReadOrAbandonTheLoad) {
     EXPECT_THROW(ReadKeyInt32(reader, QStringLiteral("(U)LINE_THICK="), wide), ConversionError);
 }
 
+// Values read straight from the file's bytes convert exactly as the same
+// values held as text do, whole numbers read at once or not.
+TEST(ResLineReader, ValuesFromTheBytesConvertAsText) {
+    const char* const texts[] = {
+        "0",   "7",    "-3",   " 12 ",  "  -0", "007",    "32767", "-32768", "999999999999999", "1000000000000000",
+        "-999999999999999", "12345678901234567890", "+5", "- 5", "-", "", " ", "12.5", "13.5", ".5", "5.",
+        "1e2", "&H10", "1 2", "12a", "\t12", "1,000",
+    };
+    for (const char* text : texts) {
+        const QByteArray bytes(text);
+        const QLatin1StringView view(bytes.constData(), bytes.size());
+        EXPECT_EQ(TextToInteger(view), TextToInteger(QString::fromLatin1(bytes))) << text;
+    }
+}
+
 TEST(ResLineReader, PictureLinesCarryTheirDepth) {
     struct PictureCase {
         const char* line;
