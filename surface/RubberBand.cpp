@@ -36,6 +36,12 @@ RubberBand::RubberBand(QGraphicsScene* scene) {
     scene->addItem(m_line);
 }
 
+std::vector<QGraphicsItem*> RubberBand::Items() const {
+    std::vector<QGraphicsItem*> items(m_bars.begin(), m_bars.end());
+    items.push_back(m_line);
+    return items;
+}
+
 void RubberBand::Draw(bool show, int x1, int y1, int x2, int y2, bool line) {
     if (show && line) PlaceLine(x1, y1, x2, y2);
     if (show && !line) PlaceRectangle(x1, y1, x2, y2);

@@ -6,6 +6,7 @@
 
 #include <QGraphicsRectItem>
 #include <array>
+#include <vector>
 
 #include "surface/EditorLine.h"
 
@@ -27,6 +28,8 @@ public:
     const QGraphicsRectItem& BarAt(Bar bar) const { return *m_bars[bar]; }
     bool RectangleShown() const { return m_bars[Vert1]->isVisible(); }
     bool LineShown() const { return m_line->isVisible(); }
+    // The band's items on the scene.
+    std::vector<QGraphicsItem*> Items() const;
 
 private:
     void PlaceLine(int x1, int y1, int x2, int y2);

@@ -23,7 +23,7 @@ const QColor kScreenColor(0xE0, 0xE0, 0xE0);
 }  // namespace
 
 ctlOrvelScreen::ctlOrvelScreen(QWidget* parent) : QGraphicsView(parent) {
-    m_scene = new QGraphicsScene(this);
+    m_scene = NewScene();
     setScene(m_scene);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -46,11 +46,28 @@ ctlOrvelScreen::ctlOrvelScreen(QWidget* parent) : QGraphicsView(parent) {
     SetSizeTwips(kDefaultWidth);
 }
 
+// The scene's index splits the surface into cells, by default more of them
+// the more items it holds. But every form covers the whole screen, and each
+// form lies in every cell: with thousands of cells, the index of a large
+// design would grow with the square of its objects. A fixed number of cells
+// keeps it in proportion, and a cell still holds few of one form's objects.
+QGraphicsScene* ctlOrvelScreen::NewScene() {
+    auto* scene = new QGraphicsScene(this);
+    scene->setBspTreeDepth(kIndexDepth);
+    return scene;
+}
+
 ctlOrvelScreen::~ctlOrvelScreen() {
     for (const QPointer<ctlKiroObject>& retired : m_retired) delete retired.data();
+    // The live objects go with the scene, which takes all its items at once
+    // (one at a time, each would search the scene's lists and index).
     for (auto& kind : m_store) {
-        for (ctlKiroObject* object : kind) delete object;
+        for (ctlKiroObject* object : kind) {
+            if (object != nullptr && object->scene() != m_scene) delete object;
+        }
     }
+    setScene(nullptr);
+    delete m_scene;
 }
 
 // --- size and scale ------------------------------------------------------------

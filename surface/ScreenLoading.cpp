@@ -1,8 +1,14 @@
 // Loading mode, objects made from the loader's values, and clearing.
+#include <QGraphicsScene>
+#include <vector>
+
 #include "app/defs/ObjectTypes.h"
 #include "objects/common/ctlKiroObject.h"
 #include "surface/KindAccess.h"
 #include "surface/KindOrders.h"
+#include "surface/RubberBand.h"
+#include "surface/ScreenBackground.h"
+#include "surface/SelectionHandles.h"
 #include "surface/ctlOrvelScreen.h"
 
 void ctlOrvelScreen::StartLoading() {
@@ -51,15 +57,51 @@ void ctlOrvelScreen::StopLoading() {
 }
 
 void ctlOrvelScreen::UnloadAll() {
-    for (int kind : kind_order::kUnload) {
-        QVector<ctlKiroObject*>& store = Store(kind);
-        for (int i = 1; i < store.size(); ++i) ReleaseObject(store[i]);
-        store = {nullptr};
+    if (m_selectedObjectRef != nullptr) {
+        ShowNodes(false, false);
+        m_selectedObjectType = ObjType::None;
+        m_selectedObjectName.clear();
+        m_selectedObjectRef = nullptr;
     }
+    m_currentDesignForm.clear();
+    m_currentFormObject = nullptr;
+    RetireScene();
+    for (int kind : kind_order::kUnload) Store(kind) = {nullptr};
     m_numMenus = 0;
     m_idsInUse = 0;
     m_names.Clear();
     m_menuNamesDirty = false;
+}
+
+// Every object leaves at once, on the scene it lies on. Taken off one at a
+// time, each would cost a search of the scene's item lists and of its index,
+// where the objects of every form share the same few cells: closing would
+// grow with the square of the design. The surface's own items move to a
+// fresh scene instead, and the old one, objects and all, is destroyed once
+// control is back in the event loop (an object may be running a handler).
+void ctlOrvelScreen::RetireScene() {
+    QGraphicsScene* fresh = NewScene();
+    fresh->setSceneRect(m_scene->sceneRect());
+    std::vector<QGraphicsItem*> own = {m_background, m_grid};
+    for (const auto& items : {m_bands->Items(), m_handles->Items()}) own.insert(own.end(), items.begin(), items.end());
+    // Without its index first: the index would search its cells for each item taken off.
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    for (QGraphicsItem* item : own) {
+        m_scene->removeItem(item);
+        fresh->addItem(item);
+    }
+    for (const QVector<ctlKiroObject*>& store : m_store) {
+        for (qsizetype i = 1; i < store.size(); ++i) {
+            ctlKiroObject* object = store[i];
+            object->SetHolder(nullptr);
+            // Its form goes too: it need not hear of each object's end.
+            if (object->ParentForm != nullptr) QObject::disconnect(object, nullptr, object->ParentForm, nullptr);
+        }
+    }
+    QGraphicsScene* retired = m_scene;
+    m_scene = fresh;
+    setScene(fresh);
+    retired->deleteLater();
 }
 
 void ctlOrvelScreen::ClearScreen() {

@@ -6,6 +6,7 @@
 
 #include <QGraphicsRectItem>
 #include <array>
+#include <vector>
 #include <functional>
 
 class QGraphicsScene;
@@ -46,6 +47,7 @@ public:
     QPointF Position(int handle) const;
     bool IsVisible(int handle) const;
     QGraphicsRectItem* Item(int handle) const { return m_items[handle]; }
+    std::vector<QGraphicsItem*> Items() const { return {m_items.begin(), m_items.end()}; }
 
 private:
     std::array<QGraphicsRectItem*, NodeHandle::Count> m_items{};

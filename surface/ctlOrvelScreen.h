@@ -112,6 +112,8 @@ public:
     bool GetMenuResourceText(QStringList& sResText);
     bool GetHeaderFileText(QStringList& headerText);
     void DistributeObjectIds();
+    // The same, where only objects of changedKind were added at the end of its array.
+    void DistributeObjectIdsFrom(int changedKind);
     // The blocks of the objects in a table's cells, one line array each, element 0 unused.
     bool GetTableObjects(const QString& tableName, QVector<QStringList>& objectsText);
 
@@ -209,6 +211,11 @@ private:
     // Takes the object off the scene and destroys it (later, when it may be
     // running one of its own handlers).
     void ReleaseObject(ctlKiroObject* object);
+    // Hands the scene with every object on it to the event loop to destroy,
+    // and moves the surface's own items to a fresh one.
+    void RetireScene();
+    QGraphicsScene* NewScene();
+    static constexpr int kIndexDepth = 8;
     // Whether object is the live element of its slot in the kind's array.
     bool IsLiveAt(int objType, const ctlKiroObject* object) const;
     int KindOf(const ctlKiroObject* object) const;

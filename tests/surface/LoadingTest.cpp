@@ -1,10 +1,13 @@
 // Loading mode, objects made from the loader's values, embedding, menus
 // from a file, and clearing the surface.
+#include <QPointer>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "SurfaceFixture.h"
 #include "objects/common/ctlKiroLine.h"
+#include "surface/SelectionHandles.h"
 
 using namespace surface_test;
 
@@ -160,6 +163,50 @@ TEST_F(Loading, ClearScreenEmptiesTheDesignAndNamesStartAgain) {
     screen.ClearScreen();
     screen.ClearScreen();  // an empty surface stays empty
     EXPECT_EQ(screen.NumForms(), 0);
+}
+
+// The objects leave all at once: destroyed back in the event loop (one may be
+// running a handler), while the surface's own items stay and keep working.
+TEST_F(Loading, ClearedObjectsGoInTheEventLoopAndTheSurfaceKeepsItsOwnItems) {
+    const auto ownItems = [this] {
+        const QList<QGraphicsItem*> items = screen.scene()->items();
+        return std::count_if(items.begin(), items.end(),
+                             [](QGraphicsItem* item) { return dynamic_cast<ctlKiroObject*>(item) == nullptr; });
+    };
+    const auto own = ownItems();
+    LoadTwoForms();
+    screen.StopLoading();
+    const QPointer<ctlKiroObject> form = Form(1), note = screen.ObjectAt(ObjType::String, 2);
+    screen.ClearScreen();
+    EXPECT_TRUE(form && note);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull() && note.isNull());
+    EXPECT_EQ(screen.scene()->items().size(), own);
+
+    DrawForm();
+    Draw(ObjType::String, Near(8, 8), Near(22, 12));
+    ASSERT_TRUE(screen.SelectObject(ObjType::String, "STRING_1"));
+    EXPECT_TRUE(screen.Handles().IsVisible(NodeHandle::BottomRight));
+    EXPECT_EQ(screen.Handles().Item(NodeHandle::BottomRight)->scene(), screen.scene());
+    EXPECT_EQ(ownItems(), own);
+    EXPECT_EQ(screen.scene()->items(Object(ObjType::String, 1)->sceneBoundingRect().center()).first(),
+              Object(ObjType::String, 1));
+}
+
+TEST_F(Loading, ASurfaceDestroyedWithADesignTakesItsObjects) {
+    auto other = std::make_unique<ctlOrvelScreen>();
+    other->StartLoading();
+    ASSERT_TRUE(other->CreateObjectFromText(ObjType::Form, FormValues("MAIN")));
+    ASSERT_TRUE(other->CreateObjectFromText(ObjType::String, StringValues("TITLE", 10, 20)));
+    ASSERT_TRUE(other->EmbedObjectInForm("MAIN", ObjType::String, "TITLE"));
+    other->StopLoading();
+    const QPointer<ctlKiroObject> form = other->ObjectAt(ObjType::Form, 1);
+    const QPointer<ctlKiroObject> title = other->ObjectAt(ObjType::String, 1);
+    other->ClearScreen();  // one design waits for the event loop, the next is live
+    ASSERT_TRUE(other->CreateObjectFromText(ObjType::Form, FormValues("NEXT")));
+    const QPointer<ctlKiroObject> next = other->ObjectAt(ObjType::Form, 1);
+    other.reset();
+    EXPECT_TRUE(form.isNull() && title.isNull() && next.isNull());
 }
 
 }  // namespace
