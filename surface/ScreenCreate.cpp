@@ -66,7 +66,9 @@ bool ctlOrvelScreen::CreateObject(int curObject) {
     else
         PlaceFixedSize(object);
 
-    DistributeObjectIds();
+    // A new form or table moves every id after it; any other kind only the
+    // ids from its own on.
+    DistributeObjectIdsFrom(curObject == ObjType::Form || curObject == ObjType::Table ? ObjType::None : curObject);
     if (curObject == ObjType::Form) {
         m_currentDesignForm = name;
         m_currentFormObject = static_cast<ctlKiroForm*>(object);

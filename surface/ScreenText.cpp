@@ -1,4 +1,6 @@
 // Ids, and the text of the design for the resource and header writers.
+#include <algorithm>
+
 #include "app/defs/ObjectTypes.h"
 #include "objects/common/ctlKiroObject.h"
 #include "surface/KindAccess.h"
@@ -11,7 +13,14 @@ QString DefineLine(const QString& name, long long id) {
 }
 }  // namespace
 
-void ctlOrvelScreen::DistributeObjectIds() {
+void ctlOrvelScreen::DistributeObjectIds() { DistributeObjectIdsFrom(ObjType::None); }
+
+// The objects numbered after the menus that stand before the new one of
+// changedKind keep their ids when those are still in sequence: only their
+// count moves the counter. Creating the thousandth string then numbers it and
+// what follows it, not every object before it. A kind found out of sequence
+// is numbered anew, as a full distribution would.
+void ctlOrvelScreen::DistributeObjectIdsFrom(int changedKind) {
     int counter = 0;
     auto number = [&](ctlKiroObject* object) { object->SetKiroObjectID(counter++); };
     for (int i = 1; i <= NumForms(); ++i) number(Store(ObjType::Form)[i]);
@@ -26,8 +35,18 @@ void ctlOrvelScreen::DistributeObjectIds() {
         form->SetMenuIDs(counter);
         counter += menus;
     }
+    bool before = changedKind != ObjType::None;
     for (int kind : kind_order::kIdsAfterMenus) {
-        for (int i = 1; i <= Count(kind); ++i) number(Store(kind)[i]);
+        const QVector<ctlKiroObject*>& store = Store(kind);
+        const int count = Count(kind);
+        // The objects of the kind that kept their ids: all of a kind before
+        // the changed one, all but the new last one of the changed kind.
+        int kept = before ? std::max(0, kind == changedKind ? count - 1 : count) : 0;
+        if (kept > 0 && (store[1]->KiroObjectID() != counter || store[kept]->KiroObjectID() != counter + kept - 1))
+            kept = 0;
+        counter += kept;
+        for (int i = kept + 1; i <= count; ++i) number(store[i]);
+        if (kind == changedKind) before = false;
     }
     m_idsInUse = counter;
     AddLogLine(QStringLiteral("Object IDs distributed"));

@@ -147,6 +147,44 @@ TEST_F(Drawing, ThePointerToolOnTheEmptySurfaceEndsTheSelection) {
     EXPECT_EQ(screen.EditState(), 0);
 }
 
+// A new object numbers only itself and what follows it; every id must still
+// be the one a full distribution gives, whatever kind comes when.
+TEST_F(Drawing, EachCreationLeavesTheIdsAFullDistributionGives) {
+    const auto ids = [this] {
+        QVector<int> all;
+        for (int kind = 0; kind < ObjType::Count; ++kind) {
+            for (int i = 1; i <= screen.Count(kind); ++i) all << Object(kind, i)->KiroObjectID();
+        }
+        return all;
+    };
+    const auto expectFull = [&](const char* step) {
+        const QVector<int> given = ids();
+        screen.DistributeObjectIds();
+        EXPECT_EQ(given, ids()) << step;
+    };
+    DrawForm();
+    Draw(ObjType::Line, Near(8, 40), Near(22, 44));
+    expectFull("a line");
+    Draw(ObjType::String, Near(8, 8), Near(22, 12));
+    expectFull("a string before the line");
+    Draw(ObjType::Bitmap, Near(30, 8), Near(40, 18));
+    expectFull("a bitmap between them");
+    Draw(ObjType::String, Near(8, 20), Near(22, 24));
+    expectFull("a second string");
+    DrawForm({195, 195}, {3000, 3000});
+    expectFull("a second form before them all");
+    Draw(ObjType::Line, Near(8, 30), Near(20, 30));
+    expectFull("a second line");
+    // An id found out of sequence is given anew, as the full distribution does.
+    Object(ObjType::String, 2)->SetKiroObjectID(40);
+    Draw(ObjType::Line, Near(8, 34), Near(20, 34));
+    expectFull("a line after a string out of sequence");
+    Object(ObjType::Line, 1)->SetKiroObjectID(41);
+    Draw(ObjType::Line, Near(8, 38), Near(20, 38));
+    expectFull("a line after a line out of sequence");
+    EXPECT_EQ(screen.NumLines(), 4);
+}
+
 TEST_F(Drawing, NamesTakeTheSmallestFreeNumberAcrossObjectsAndMenus) {
     DrawForm();
     // A menu holds LINE_1; a string renamed LINE_2 holds the next.
