@@ -1,8 +1,9 @@
 // Fuzz target: any bytes as a resource file, opened on a design surface as
 // the main window's Open does. The load may refuse the bytes but must never
 // crash, hang or leak. A file the editor wrote for a design that loaded must
-// load again, and, when the design is one the editor can make, give the same
-// bytes on a second save.
+// load again, and, when the design is one the editor can make, open back to
+// as many objects of every kind and give the same resource file and header
+// on a second save.
 
 #include <QApplication>
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 
 #include "app/Main.h"
+#include "app/defs/ObjectTypes.h"
 #include "objects/KindRegistry.h"
 #include "platform/Paths.h"
 #include "platform/StringTable.h"
@@ -59,12 +61,33 @@ bool Load(const QByteArray& contents) {
     return loaded;
 }
 
-QByteArray Save() {
-    const QString path = harness->folder.filePath(QStringLiteral("design.txt"));
-    if (!SaveResourceFile(harness->screen, path)) std::abort();
+QByteArray ReadBack(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) std::abort();
     return file.readAll();
+}
+
+// The resource file and the header of the design, one after the other.
+struct Saved {
+    QByteArray resource;
+    QByteArray header;
+    bool operator==(const Saved&) const = default;
+};
+
+Saved Save() {
+    const QString resource = harness->folder.filePath(QStringLiteral("design.txt"));
+    const QString header = harness->folder.filePath(QStringLiteral("design.h"));
+    if (!SaveResourceFile(harness->screen, resource)) std::abort();
+    if (!SaveHeaderFile(harness->screen, header)) std::abort();
+    return {ReadBack(resource), ReadBack(header)};
+}
+
+// How many objects of each kind the design holds (a table's cell objects
+// are counted with their table, as the file carries them).
+QVector<int> KindCounts() {
+    QVector<int> counts;
+    for (int kind = ObjType::Button; kind < ObjType::None; ++kind) counts << harness->screen.Count(kind);
+    return counts;
 }
 
 // Clears the design and handles what the event loop would have handled
@@ -98,9 +121,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray contents(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     if (Load(contents)) {
-        const QByteArray first = Save();
+        const Saved first = Save();
+        const QVector<int> counts = KindCounts();
         ui->otherMessage = false;
-        if (!Load(first)) {
+        if (!Load(first.resource)) {
             std::fprintf(stderr, "a file the editor wrote did not load again\n");
             std::abort();
         }
@@ -111,9 +135,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // renames; a value out of range) shows that the fuzzed input built a
         // design the editor cannot make, whose file need not come back the
         // same: such a design is only required to load.
-        if (!ui->otherMessage && Save() != first) {
-            std::fprintf(stderr, "save, open, save changed the file\n");
-            std::abort();
+        if (!ui->otherMessage) {
+            if (KindCounts() != counts) {
+                std::fprintf(stderr, "the file the editor wrote opened to other objects\n");
+                std::abort();
+            }
+            const Saved second = Save();
+            if (second.resource != first.resource) {
+                std::fprintf(stderr, "save, open, save changed the resource file\n");
+                std::abort();
+            }
+            if (second.header != first.header) {
+                std::fprintf(stderr, "save, open, save changed the header\n");
+                std::abort();
+            }
         }
     }
     Clear();
