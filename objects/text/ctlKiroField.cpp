@@ -130,7 +130,13 @@ void ctlKiroField::LayoutParts() {
     const double width = PCWidth();
     const double height = PCHeight();
     const int font = KiroFont();
-    const long long usable = tpp != 0 ? RoundHalfEven((width - kUnusableWidth) / tpp) : 0;
+    // The text wraps at the device width the field has just taken, not at
+    // its width on the surface: a field drawn or resized with the mouse is
+    // as wide as the band, which lies between two device pixels, while the
+    // same field opened from its file is a whole number of pixels wide. Both
+    // must wrap alike, or the top line kept below differs after a reopen.
+    const double deviceWidth = tpp * static_cast<double>(KiroWidth());
+    const long long usable = tpp != 0 ? RoundHalfEven((deviceWidth - kUnusableWidth) / tpp) : 0;
     const int maxWidth = static_cast<int>(std::clamp<long long>(usable, INT32_MIN, INT32_MAX));
     QStringList lines = WrapFieldText(m_text, maxWidth, font);
 

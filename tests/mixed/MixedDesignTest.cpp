@@ -20,6 +20,7 @@
 #include "objects/text/ctlKiroField.h"
 #include "objects/text/ctlKiroList.h"
 #include "platform/Paths.h"
+#include "objects/text/FieldText.h"
 
 namespace {
 
@@ -279,6 +280,41 @@ TEST_F(MixedDesign, EveryKindOnTwoFormsOpensAndSavesByteForByte)
         EXPECT_TRUE(line.isEmpty() || line.endsWith("] Bitmap not found")) << line.toStdString();
     EXPECT_EQ(Contents(In("tool.txt")), resource);
     EXPECT_EQ(Contents(In("tool.h")), header);
+}
+
+// A field drawn with the mouse is as wide as the band, which lies between two
+// device pixels; opened from its file it is a whole number of pixels wide.
+// Its text wraps alike either way, so the top line it keeps (lowered to its
+// last line) is written again unchanged.
+TEST_F(MixedDesign, AFieldDrawnBetweenDevicePixelsWrapsAsItWillWhenOpened)
+{
+    Load();
+    struct Case {
+        double bandTwips;  // 1272 twips: 34.76 device pixels, written as 35
+        const char* text;  // eleven-letter words that wrap one a line only at 31 pixels
+    };
+    const Case cases[] = {{1272, "iiiiiiiiiii iiiiiiiiiii iiiiiiiiiii iiiiiiiiiii iiiiiiiiiii iiiiiiiiiii"},
+                          {1272, "lllllllllll lllllllllll lllllllllll lllllllllll lllllllllll lllllllllll"},
+                          {2014, "A field's text that wraps over several lines of the field"}};
+    for (const Case& c : cases) {
+        Menu("New");
+        Draw(Tool::ToolForm, At(0, 0), At(160, 160));
+        Draw(Tool::ToolField, At(4, 30), QPointF(T(4) + c.bandTwips, T(80)));
+        auto* field = Last<ctlKiroField>(ObjType::Field);
+        ASSERT_NE(field, nullptr);
+        field->SetKiroText(QString::fromLatin1(c.text));
+        field->SetKiroTopLineNum(40);  // lowered to the last line
+        const int top = field->KiroTopLineNum();
+        SaveAs("field.txt", "field.h");
+        const QByteArray first = Contents(In("field.txt"));
+        Menu("New");
+        Open("field.txt");
+        ASSERT_EQ(Screen().Count(ObjType::Field), 1);
+        EXPECT_EQ(Last<ctlKiroField>(ObjType::Field)->KiroTopLineNum(), top) << c.text;
+        SaveAs("again.txt", "again.h");
+        EXPECT_EQ(Contents(In("again.txt")), first) << c.text;
+        Shown();
+    }
 }
 
 }  // namespace
