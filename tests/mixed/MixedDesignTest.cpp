@@ -20,7 +20,6 @@
 #include "objects/text/ctlKiroField.h"
 #include "objects/text/ctlKiroList.h"
 #include "platform/Paths.h"
-#include "objects/text/FieldText.h"
 
 namespace {
 
@@ -31,20 +30,11 @@ using Tool = frmMain::ToolButton;
 double T(double device) { return 200 + device * 5855.0 / 160.0; }
 QPointF At(double x, double y) { return {T(x), T(y)}; }
 
-// Every kind a form holds, with the tool that draws it.
-struct Drawn {
-    int tool;
-    int kind;
-};
-const Drawn kEveryKind[] = {
-    {Tool::ToolButtonKind, ObjType::Button},     {Tool::ToolRepeatButton, ObjType::RepeatButton},
-    {Tool::ToolPushButton, ObjType::PushButton}, {Tool::ToolTextbox, ObjType::Textbox},
-    {Tool::ToolField, ObjType::Field},           {Tool::ToolCheckbox, ObjType::Checkbox},
-    {Tool::ToolPopupTrigger, ObjType::PopupTrigger}, {Tool::ToolList, ObjType::List},
-    {Tool::ToolScrollbar, ObjType::Scrollbar},   {Tool::ToolString, ObjType::String},
-    {Tool::ToolBitmap, ObjType::Bitmap},         {Tool::ToolLine, ObjType::Line},
-    {Tool::ToolSchedulerLine, ObjType::SchedulerLine}, {Tool::ToolTable, ObjType::Table},
-};
+// Every kind a form holds.
+const int kEveryKind[] = {ObjType::Button,   ObjType::RepeatButton,  ObjType::PushButton, ObjType::Textbox,
+                          ObjType::Field,    ObjType::Checkbox,      ObjType::PopupTrigger, ObjType::List,
+                          ObjType::Scrollbar, ObjType::String,       ObjType::Bitmap,     ObjType::Line,
+                          ObjType::SchedulerLine, ObjType::Table};
 
 class MixedDesign : public MainWindowTest {
 protected:
@@ -244,7 +234,7 @@ TEST_F(MixedDesign, EveryKindOnTwoFormsOpensAndSavesByteForByte)
 {
     Load();
     DrawDesign();
-    for (const Drawn& d : kEveryKind) EXPECT_GT(Screen().Count(d.kind), 0) << d.kind;
+    for (const int kind : kEveryKind) EXPECT_GT(Screen().Count(kind), 0) << kind;
     Shown();
 
     SaveAs("design.txt", "design.h");
@@ -265,7 +255,7 @@ TEST_F(MixedDesign, EveryKindOnTwoFormsOpensAndSavesByteForByte)
     const QStringList shown = Shown();
     for (const QString& text : shown) EXPECT_EQ(text, "Bitmap not found");
     EXPECT_EQ(Screen().NumForms(), 2);
-    for (const Drawn& d : kEveryKind) EXPECT_GT(Screen().Count(d.kind), 0) << d.kind;
+    for (const int kind : kEveryKind) EXPECT_GT(Screen().Count(kind), 0) << kind;
     SaveAs("again.txt", "again.h");
     EXPECT_EQ(Contents(In("again.txt")), resource);
     EXPECT_EQ(Contents(In("again.h")), header);
@@ -292,16 +282,25 @@ TEST_F(MixedDesign, AFieldDrawnBetweenDevicePixelsWrapsAsItWillWhenOpened)
     struct Case {
         double bandTwips;  // 1272 twips: 34.76 device pixels, written as 35
         const char* text;  // eleven-letter words that wrap one a line only at 31 pixels
+        bool resized;      // drawn wider, then given the band with a handle
     };
-    const Case cases[] = {{1272, "iiiiiiiiiii iiiiiiiiiii iiiiiiiiiii iiiiiiiiiii iiiiiiiiiii iiiiiiiiiii"},
-                          {1272, "lllllllllll lllllllllll lllllllllll lllllllllll lllllllllll lllllllllll"},
-                          {2014, "A field's text that wraps over several lines of the field"}};
+    const char* const is = "iiiiiiiiiii iiiiiiiiiii iiiiiiiiiii iiiiiiiiiii iiiiiiiiiii iiiiiiiiiii";
+    const Case cases[] = {{1272, is, false},
+                          {1272, "lllllllllll lllllllllll lllllllllll lllllllllll lllllllllll lllllllllll", false},
+                          {1272, is, true},
+                          {2014, "A field's text that wraps over several lines of the field", false}};
     for (const Case& c : cases) {
         Menu("New");
         Draw(Tool::ToolForm, At(0, 0), At(160, 160));
-        Draw(Tool::ToolField, At(4, 30), QPointF(T(4) + c.bandTwips, T(80)));
+        const int right = qRound(T(4) + c.bandTwips);
+        Draw(Tool::ToolField, At(4, 30), QPointF(c.resized ? T(120) : right, T(80)));
         auto* field = Last<ctlKiroField>(ObjType::Field);
         ASSERT_NE(field, nullptr);
+        // What a handle's release does with the rectangle of its band.
+        if (c.resized) {
+            ASSERT_TRUE(Screen().ResizeObject(ObjType::Field, field->KiroName(), qRound(T(4)), qRound(T(30)), right,
+                                              qRound(T(80))));
+        }
         field->SetKiroText(QString::fromLatin1(c.text));
         field->SetKiroTopLineNum(40);  // lowered to the last line
         const int top = field->KiroTopLineNum();
