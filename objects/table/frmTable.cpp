@@ -398,7 +398,11 @@ void frmTable::FillCellPropertyCombos() {
         {m_cmbFont, &Cells::font},           {m_cmbAlignment, &Cells::alignment},
         {m_cmbFontColor, &Cells::fontColor}, {m_cmbBackColor, &Cells::backColor},
         {m_cmbHighlight, &Cells::highlight}, {m_cmbHasBitmap, &Cells::hasBitmap}};
-    for (const auto& [combo, array] : words) {
+    // Copied into the lambda by name: clang 14, which builds the fuzz
+    // targets, cannot capture structured bindings.
+    for (const auto& entry : words) {
+        QComboBox* const combo = entry.first;
+        const auto array = entry.second;
         connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, array] { CellWordChosen(combo, array); });
     }
 }
