@@ -83,10 +83,24 @@ void Move(QWidget* control, double left, double top) {
     control->move(Pixels(left), Pixels(top));
 }
 
-QLabel* Caption(const QString& text, QWidget* parent, int left, int top, bool enabled = true) {
+// The panel's captions stand left of their controls (at 960 twips, or 1560 for
+// the row and column boxes). The desktop's font is wider than the one the
+// layout was made for, so a caption that would run under its control is set a
+// little smaller until it fits in the room before it.
+constexpr int kCaptionRoom = 960 - 120 - 30;
+constexpr int kWideCaptionRoom = 1560 - 120 - 30;
+
+QLabel* Caption(const QString& text, QWidget* parent, int left, int top, bool enabled = true,
+                int room = kCaptionRoom) {
     auto* label = new QLabel(text, parent);
     label->move(TwipsToPx(left), TwipsToPx(top));
     label->adjustSize();
+    QFont font = label->font();
+    while (label->width() > TwipsToPx(room) && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        label->setFont(font);
+        label->adjustSize();
+    }
     label->setEnabled(enabled);
     return label;
 }
@@ -296,13 +310,13 @@ frmTable::frmTable(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
     m_frame1 = new QGroupBox(QStringLiteral("Table Properties"), this);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     m_frame1->setGeometry(TwipRect(9000, 240, 2775, 7215));
-    Caption(QStringLiteral("Num Rows"), m_frame1, 120, 480);
+    Caption(QStringLiteral("Num Rows"), m_frame1, 120, 480, true, kWideCaptionRoom);
     m_txtNumRows = TextBox(QStringLiteral("txtNumRows"), QStringLiteral("1"), m_frame1, 1560, 480);
-    Caption(QStringLiteral("Num Cols"), m_frame1, 120, 840);
+    Caption(QStringLiteral("Num Cols"), m_frame1, 120, 840, true, kWideCaptionRoom);
     m_txtNumCols = TextBox(QStringLiteral("txtNumCols"), QStringLiteral("1"), m_frame1, 1560, 840);
-    Caption(QStringLiteral("Row Height"), m_frame1, 120, 1440);
+    Caption(QStringLiteral("Row Height"), m_frame1, 120, 1440, true, kWideCaptionRoom);
     m_txtRowHeight = TextBox(QStringLiteral("txtRowHeight"), QStringLiteral("34"), m_frame1, 1560, 1440);
-    Caption(QStringLiteral("Column Width"), m_frame1, 120, 1800);
+    Caption(QStringLiteral("Column Width"), m_frame1, 120, 1800, true, kWideCaptionRoom);
     m_txtColumnWidth = TextBox(QStringLiteral("txtColumnWidth"), QStringLiteral("48"), m_frame1, 1560, 1800);
 
     Caption(QStringLiteral("Data Type"), m_frame1, 120, 2280);
