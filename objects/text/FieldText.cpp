@@ -83,7 +83,9 @@ QString EscapeLineBreaks(const QString& text) {
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.at(i);
-        if (i + 2 < n && c == QLatin1Char('\r') && text.at(i + 1) == QLatin1Char('\n')) {
+        // A pair at the very end is kept too: a file may end its text with
+        // "/r", and the text must go back to it as it came.
+        if (i + 1 < n && c == QLatin1Char('\r') && text.at(i + 1) == QLatin1Char('\n')) {
             // Its line feed is then dropped as a lone one.
             escaped += kEscapedBreak;
         } else if (!IsBreak(c)) {
@@ -111,8 +113,6 @@ QString FieldTextProblem(const QString& text) {
                               "the start of a comment.");
     if (text.endsWith(QLatin1Char(' ')))
         return QStringLiteral("The text ends with a blank, which the resource file does not keep.");
-    if (text.endsWith(QLatin1Char('\r')) || text.endsWith(QLatin1Char('\n')))
-        return QStringLiteral("The text ends with a line break, which the resource file does not keep.");
     // Every other break must be a CR LF pair.
     if (UnescapeLineBreaks(escaped) != text)
         return QStringLiteral("The text holds a line break that the resource file does not keep.");

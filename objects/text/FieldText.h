@@ -14,8 +14,8 @@
 // line, but one at the very end of the text adds none. At least one line.
 QStringList WrapFieldText(const QString& text, int maxWidth, int fontCode);
 
-// The text as the "#FIELD" block writes it: every CR LF pair followed by
-// more text becomes "/r"; every other CR or LF is dropped.
+// The text as the "#FIELD" block writes it: every CR LF pair becomes "/r",
+// the one at the very end included; every other CR or LF is dropped.
 QString EscapeLineBreaks(const QString& text);
 // The reverse, for a text read from a block: every "/r" becomes CR LF.
 QString UnescapeLineBreaks(const QString& text);

@@ -153,8 +153,15 @@ bool ctlKiroField::SetFromResText(const QVariantList& vResText) {
     if (!HasResFrame(vResText, 14) || !IsGroup(vResText.at(14), 7)) return false;
     if (!ApplyResFrame(vResText, kErrorTitle)) return false;
     const auto word = [&vResText](int element) { return vResText.at(element).toString(); };
-    // The block carries each line break as "/r": the field holds it as a break again.
-    SetKiroText(UnescapeLineBreaks(word(2)));
+    // The block carries each line break as "/r": the field holds it as a break
+    // again, wherever it stands, and writes it back as it came. Only a text
+    // too long for the 16-bit limit cannot be held; the field is then not made.
+    const QString text = UnescapeLineBreaks(word(2));
+    if (!FieldTextProblem(text).isEmpty()) {
+        ShowResError(kErrorTitle);
+        return false;
+    }
+    SetKiroText(text);
     SetKiroFieldStyle(FieldStyleFromText(word(3)));
     SetKiroBackline(StringToBackline(word(4)));
     SetKiroFont(StringToFont(word(5)));

@@ -98,6 +98,21 @@ TEST_F(FieldEditorTest, OkStoresTheLinesWithCrLfAndRaisesTheLimit) {
     EXPECT_TRUE(Messages().isEmpty());
 }
 
+// Breaks at the start and the end of a text are kept, in the box and back in
+// the field, and written as "/r" where they stand.
+TEST_F(FieldEditorTest, OkKeepsBreaksAtTheEdgesOfTheText) {
+    field->SetKiroText(QStringLiteral("\r\nRegards, the team\r\n"));
+    ASSERT_TRUE(Edit([](frmField& editor) { return Type(editor, editor.txtText()->toPlainText(), editor.cmdOK()); }));
+    EXPECT_EQ(field->KiroText(), "\r\nRegards, the team\r\n");
+    ASSERT_TRUE(Edit([](frmField& editor) { return Type(editor, QStringLiteral("\n\nTwo lines\n"), editor.cmdOK()); }));
+    EXPECT_EQ(field->KiroText(), "\r\n\r\nTwo lines\r\n");
+    EXPECT_EQ(field->Preview().lines, (QStringList{"", "", "Two lines"}));
+    QStringList block;
+    ASSERT_TRUE(field->ReturnResourceFileText(block));
+    EXPECT_TRUE(block.contains("(S)FIELD_TEXT=/r/rTwo lines/r"));
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
 TEST_F(FieldEditorTest, CancelLeavesTheField) {
     field->SetKiroText(QStringLiteral("kept"));
     ASSERT_TRUE(Edit([](frmField& editor) { return Type(editor, QStringLiteral("new\ntext"), editor.cmdCancel()); }));
@@ -108,7 +123,7 @@ TEST_F(FieldEditorTest, CancelLeavesTheField) {
 
 TEST_F(FieldEditorTest, OkRefusesTextTheFileWouldNotGiveBackAndStaysOpen) {
     field->SetKiroText(QStringLiteral("kept"));
-    const QString refused[] = {QStringLiteral("a // b"), QStringLiteral("ends in a break\n"),
+    const QString refused[] = {QStringLiteral("a // b"),
                                QStringLiteral("trailing blank "), QStringLiteral("line/\nnext"),
                                QStringLiteral("a/rb"), QStringLiteral("\u20ac")};
     for (const QString& text : refused) {

@@ -172,13 +172,12 @@ TEST_F(FieldTest, TextTheFileWouldNotGiveBackIsRefused) {
     EXPECT_EQ(field->KiroMaxNumChars(), 32767);
     field->SetKiroText(QStringLiteral("kept"));
     for (const QString& text : {longest + QLatin1Char('x'), QStringLiteral("a//b"), QStringLiteral("a/rb"),
-                                QStringLiteral("end "), QStringLiteral("end\r\n"), QStringLiteral("lone\nbreak"),
-                                QStringLiteral("\u20ac")}) {
+                                QStringLiteral("end "), QStringLiteral("lone\nbreak"), QStringLiteral("\u20ac")}) {
         field->SetKiroText(text);
         EXPECT_EQ(field->KiroText(), "kept");
     }
-    EXPECT_EQ(Messages(), QStringList(7, QStringLiteral("Invalid value")));
-    EXPECT_EQ(Titles(), QStringList(7, QStringLiteral("KiroText")));
+    EXPECT_EQ(Messages(), QStringList(6, QStringLiteral("Invalid value")));
+    EXPECT_EQ(Titles(), QStringList(6, QStringLiteral("KiroText")));
     EXPECT_EQ(field->KiroMaxNumChars(), 32767);
 }
 

@@ -59,8 +59,9 @@ TEST_F(FieldWrap, LineBreaksAreWrittenAsSlashRAndReadBack) {
         {"a\r\nb", "a/rb", "a\r\nb"},
         {"a\r\n\r\nb", "a/r/rb", "a\r\n\r\nb"},
         {"\r\nb", "/rb", "\r\nb"},
-        {"a\r\nb\r\n", "a/rb", "a\r\nb"},  // the break at the end is dropped
-        {"a\r\n", "a", "a"},
+        // A break at the end is kept, as a file that ends its text with "/r" holds it.
+        {"a\r\nb\r\n", "a/rb/r", "a\r\nb\r\n"},
+        {"\r\n", "/r", "\r\n"},
         {"a\rb\nc", "abc", "abc"},  // lone ones are dropped
         {"plain", "plain", "plain"},
     };
@@ -73,7 +74,7 @@ TEST_F(FieldWrap, LineBreaksAreWrittenAsSlashRAndReadBack) {
 TEST_F(FieldWrap, TextsTheFileWouldNotGiveBackAreNamed) {
     const QString fits(kFieldTextMaxLength, QLatin1Char('a'));
     for (const QString& text : {QString(), QStringLiteral("a\r\nb"), QStringLiteral("  a / r"), fits,
-                                QStringLiteral("Caf\u00e9 = 5")}) {
+                                QStringLiteral("Caf\u00e9 = 5"), QStringLiteral("\r\nab \r\n\r\n")}) {
         EXPECT_EQ(FieldTextProblem(text), QString()) << text.left(20).toStdString();
     }
     struct Case {
@@ -87,7 +88,6 @@ TEST_F(FieldWrap, TextsTheFileWouldNotGiveBackAreNamed) {
         {QStringLiteral("a//b"), "\"//\""},
         {QStringLiteral("a/\r\nb"), "\"//\""},
         {QStringLiteral("ab "), "blank"},
-        {QStringLiteral("ab\r\n"), "ends with a line break"},
         {QStringLiteral("a\rb"), "line break"},
         {QStringLiteral("a\nb"), "line break"},
     };

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include "../surface/SurfaceFixture.h"
+#include "objects/table/ctlKiroTable.h"
+#include "objects/text/FieldText.h"
 #include "objects/text/ctlKiroField.h"
 #include "objects/text/ctlKiroTextbox.h"
 #include "objects/text/frmField.h"
@@ -28,6 +30,7 @@ protected:
 
     ctlKiroTextbox* Textbox(int index) const { return static_cast<ctlKiroTextbox*>(Object(ObjType::Textbox, index)); }
     ctlKiroField* Field(int index) const { return static_cast<ctlKiroField*>(Object(ObjType::Field, index)); }
+    ctlKiroTable* TableAt1() const { return static_cast<ctlKiroTable*>(Object(ObjType::Table, 1)); }
 
     bool Edit(int kind, const QString& name, const QVector<QPair<int, QVariant>>& rows) {
         PropertyList list;
@@ -146,33 +149,106 @@ TEST_F(TextOnTheSurface, ADesignWithBothKindsSavesOpensAndSavesTheSameBytes) {
     EXPECT_EQ(embedded, QStringList({"", "TEXTBOX_1", "FIELD_1", "FIELD_NOTE"}));
 }
 
-// Blocks written by hand: a "/r" at the very end is a break the field
-// would not write back, and a limit beyond 16 bits cannot be applied.
-TEST_F(TextOnTheSurface, FieldsFromAFileTakeTheirLineBreaksOrSayWhyNot) {
+// A text read from a file comes back as written, wherever its breaks stand:
+// in a field on the form, in a field in a table's cell, and in a textbox,
+// whose text holds "/r" as two plain characters.
+TEST_F(TextOnTheSurface, FileTextsWithBreaksAtTheirEdgesOpenAndSaveAsWritten) {
+    ASSERT_TRUE(dir.isValid());
+    Draw(ObjType::Textbox, Near(8, 8), Near(22, 12));
+    Draw(ObjType::Field, Near(2, 14), Near(54, 30));
+    Draw(ObjType::Table, Near(8, 40), Near(22, 44));
+    auto* table = qobject_cast<ctlKiroTable*>(Object(ObjType::Table, 1));
+    ASSERT_NE(table, nullptr);
+    TableGrid grid;
+    table->GetTableProperties(grid);
+    grid.rows = 1;
+    grid.columns = 2;
+    grid.Normalise();
+    grid.columnWidths = {0, 60, 40};
+    grid.rowHeights = {0, 40};
+    table->SetTableProperties(grid);
+    ASSERT_TRUE(table->SetObject(1, 1, Field(1)));
+    ASSERT_TRUE(table->SetObject(1, 2, Textbox(1)));
+    screen.DistributeObjectIds();
+    const QByteArray drawn = Save();
+    ASSERT_EQ(drawn.count("(S)FIELD_TEXT=Field Text\r\n"), 2);
+    ASSERT_EQ(drawn.count("(S)TEXTBOX_TEXT=Textbox Text\r\n"), 2);
+
+    struct Case {
+        const char* written;
+        const char* held;  // by the fields
+        QStringList preview;
+    };
+    const Case cases[] = {
+        {"/rAfter a break", "\r\nAfter a break", {"", "After a break"}},
+        {"Regards, the team/r", "Regards, the team\r\n", {"Regards, the team"}},
+        {"/r/rTwo lines/r", "\r\n\r\nTwo lines\r\n", {"", "", "Two lines"}},
+        {"One/r/rTwo", "One\r\n\r\nTwo", {"One", "", "Two"}},
+        {"/r", "\r\n", {""}},
+        {"/r/r", "\r\n\r\n", {"", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        QByteArray file = drawn;
+        file.replace("(S)FIELD_TEXT=Field Text", QByteArray("(S)FIELD_TEXT=") + c.written);
+        file.replace("(S)TEXTBOX_TEXT=Textbox Text", QByteArray("(S)TEXTBOX_TEXT=") + c.written);
+        QFile out(dir.filePath(QStringLiteral("design.txt")));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+
+        ASSERT_TRUE(Open());
+        EXPECT_TRUE(Messages().isEmpty()) << Messages().join('\n').toStdString();
+        ASSERT_EQ(screen.NumFields(), 1);
+        EXPECT_EQ(Field(1)->KiroText(), c.held);
+        EXPECT_EQ(Field(1)->Preview().lines, c.preview);
+        // What the field holds, its editor and the grid take back unchanged.
+        EXPECT_EQ(FieldTextProblem(Field(1)->KiroText()), QString());
+        ctlKiroObject* cellField = nullptr;
+        ctlKiroObject* cellTextbox = nullptr;
+        TableAt1()->GetObject(1, 1, cellField);
+        TableAt1()->GetObject(1, 2, cellTextbox);
+        ASSERT_NE(qobject_cast<ctlKiroField*>(cellField), nullptr);
+        EXPECT_EQ(static_cast<ctlKiroField*>(cellField)->KiroText(), c.held);
+        ASSERT_NE(qobject_cast<ctlKiroTextbox*>(cellTextbox), nullptr);
+        EXPECT_EQ(static_cast<ctlKiroTextbox*>(cellTextbox)->KiroText(), c.written);
+        EXPECT_EQ(Textbox(1)->KiroText(), c.written);
+        EXPECT_EQ(Save(), file);
+        platform.ui.messages.clear();
+    }
+}
+
+// Blocks written by hand: a limit beyond 16 bits, or a text longer than the
+// limit can count, cannot be applied, and the field is not made.
+TEST_F(TextOnTheSurface, FieldsFromAFileThatCannotBeAppliedAreNotMade) {
     ASSERT_TRUE(dir.isValid());
     QFile golden(QStringLiteral(ORVEL_TEST_DATA_DIR "/text/field.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     const QByteArray block = golden.readAll();
+    const QByteArray original = "(S)FIELD_TEXT=First line/r/r  third, after an empty one / done";
     QByteArray trailing = block;
     trailing.replace("FIELD_NAME", "FIELD_B").replace("ID=5", "ID=6");
-    trailing.replace("(S)FIELD_TEXT=First line/r/r  third, after an empty one / done", "(S)FIELD_TEXT=ends/r");
+    trailing.replace(original, "(S)FIELD_TEXT=ends/r");
     QByteArray wide = block;
     wide.replace("FIELD_NAME", "FIELD_C").replace("ID=5", "ID=7").replace("MAX_NUM_CHARS=300", "MAX_NUM_CHARS=70000");
+    QByteArray longest = block;
+    longest.replace("FIELD_NAME", "FIELD_D").replace("ID=5", "ID=8");
+    longest.replace(original, "(S)FIELD_TEXT=" + QByteArray(kFieldTextMaxLength + 1, 'a'));
     QFile file(dir.filePath(QStringLiteral("design.txt")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(block + trailing + wide);
+    file.write(block + trailing + wide + longest);
     file.close();
 
     ASSERT_TRUE(Open());
     QStringList shown;
     for (const plat::MessageRequest& m : platform.ui.messages) shown << QLatin1Char('[') + m.title + "] " + m.text;
-    EXPECT_EQ(shown, QStringList({"[KiroText] Invalid value", "[Field - SetFromResText] Error",
-                                  "[FIELD_C] Could not create field"}));
+    EXPECT_EQ(shown, QStringList({"[Field - SetFromResText] Error", "[FIELD_C] Could not create field",
+                                  "[Field - SetFromResText] Error", "[FIELD_D] Could not create field"}));
     ASSERT_EQ(screen.NumFields(), 2);
     EXPECT_EQ(Field(1)->KiroText(), "First line\r\n\r\n  third, after an empty one / done");
     EXPECT_EQ(Field(1)->KiroTopLineNum(), 2);
     EXPECT_EQ(Field(2)->KiroName(), "FIELD_B");
-    EXPECT_EQ(Field(2)->KiroText(), "Field Text");
+    EXPECT_EQ(Field(2)->KiroText(), "ends\r\n");
 }
 
 }  // namespace
