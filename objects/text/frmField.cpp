@@ -60,6 +60,11 @@ void frmField::StoreAndClose() {
     accept();
 }
 
+void frmField::done(int result) {
+    QDialog::done(result);
+    if (QWidget* main = plat::DialogParent()) main->setEnabled(true);
+}
+
 void frmField::showEvent(QShowEvent* event) {
     // Centred on the screen, not on its owner.
     if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {

@@ -29,6 +29,10 @@ public:
     QPushButton* cmdOK() const { return m_ok; }
     QPushButton* cmdCancel() const { return m_cancel; }
 
+    // However the editor closes (OK, Cancel, Escape, the close box), the
+    // main window takes input again.
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

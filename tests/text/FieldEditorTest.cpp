@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "app/defs/ObjectTypes.h"
 #include "objects/text/ctlKiroField.h"
 #include "objects/text/frmField.h"
+#include "platform/Ui.h"
 
 using namespace kinds_test;
 
@@ -110,6 +112,35 @@ TEST_F(FieldEditorTest, OkKeepsBreaksAtTheEdgesOfTheText) {
     QStringList block;
     ASSERT_TRUE(field->ReturnResourceFileText(block));
     EXPECT_TRUE(block.contains("(S)FIELD_TEXT=/r/rTwo lines/r"));
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+// The main window takes input again however the editor closes.
+TEST_F(FieldEditorTest, EveryWayOutEnablesTheMainWindow) {
+    struct Way {
+        const char* what;
+        std::function<void(frmField&)> close;
+    };
+    const Way ways[] = {
+        {"OK", [](frmField& e) { e.cmdOK()->click(); }},
+        {"Cancel", [](frmField& e) { e.cmdCancel()->click(); }},
+        {"Escape", [](frmField& e) { QTest::keyClick(e.txtText(), Qt::Key_Escape); }},
+        {"the close box", [](frmField& e) { e.close(); }},
+    };
+    QWidget mainWindow;
+    plat::SetDialogParent(&mainWindow);
+    for (const Way& way : ways) {
+        mainWindow.setEnabled(false);
+        ASSERT_TRUE(Edit([&way](frmField& editor) {
+            editor.show();
+            way.close(editor);
+            EXPECT_FALSE(editor.isVisible()) << way.what;
+            return editor.result();
+        }));
+        EXPECT_TRUE(mainWindow.isEnabled()) << way.what;
+    }
+    plat::SetDialogParent(nullptr);
+    EXPECT_EQ(field->KiroText(), "Field Text");
     EXPECT_TRUE(Messages().isEmpty());
 }
 
