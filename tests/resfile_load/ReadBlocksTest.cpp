@@ -1,5 +1,6 @@
 // Phase 1: every block read into its record, the id table, and the refusals.
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "LoadBlocks.h"
@@ -287,6 +288,110 @@ TEST(ReadBlocks, ControlStyles) {
         const Phase1Run run = ReadAll(DesignFile({block}));
         EXPECT_EQ(run.outcome, c.outcome);
         EXPECT_EQ(Text(run.shown), Text(c.shown));
+    }
+}
+
+// One block of other_kinds.txt, from its first banner line to its end line.
+QStringList BlockOf(const QString& name) {
+    const QStringList lines = QString::fromLatin1(LoadData(QStringLiteral("other_kinds.txt"))).split(QStringLiteral("\r\n"));
+    const qsizetype nameLine = lines.indexOf(QStringLiteral("//----------- ") + name + QLatin1Char(' ') + QString(42, '-'));
+    if (nameLine < 1) return {};
+    qsizetype end = nameLine;
+    while (end < lines.size() && !lines.at(end).startsWith(QLatin1String("#END_"))) ++end;
+    return lines.mid(nameLine - 1, end - nameLine + 2);
+}
+
+// The textbox, field and popup trigger readers take their lines only as the
+// writer puts them: each line that breaks the order is shown with its number,
+// the kind's failure follows, and the rest of the block, read as keyword
+// lines, ends the load. What the readers accept stands beside it.
+TEST(ReadBlocks, TextboxFieldAndPopupTriggerLinesOutOfPlace) {
+    enum Kind { Textbox, Field, Popup };
+    struct Case {
+        const char* what;
+        Kind kind;
+        QString from;      // consecutive lines of the block, joined by '\n'
+        QString to;        // "" removes them
+        QString refusedAt; // the line shown; none when the block is read
+        const char* failure = nullptr;  // the kind's message; the head's for a control head
+        Outcome outcome = Outcome::Refused;
+    };
+    const char* textbox = "[Load Error] Could not load textbox object";
+    const char* field = "[Load Error] Could not load field object";
+    const char* popup = "[Load Error] Could not load popuptrigger object";
+    const Case cases[] = {
+        // Keys compare with case; markers must stand, in their place.
+        {"textbox key in lower case", Textbox, "(S)TEXTBOX_TEXT=Hello = world", "(s)textbox_text=Hello = world",
+         "(s)textbox_text=Hello = world", textbox},
+        {"textbox marker missing", Textbox, "~F7\n", "", "(B)TEXTBOX_FONT_COLOR=COLOR_BLACK", textbox},
+        {"textbox flags out of order", Textbox,
+         "(BO)TEXTBOX_ATTR.TEXTBOX_ACTIVE=TRUE\n(BO)TEXTBOX_ATTR.TEXTBOX_ENABLE=FALSE",
+         "(BO)TEXTBOX_ATTR.TEXTBOX_ENABLE=FALSE\n(BO)TEXTBOX_ATTR.TEXTBOX_ACTIVE=TRUE",
+         "(BO)TEXTBOX_ATTR.TEXTBOX_ENABLE=FALSE", textbox},
+        {"textbox blank line", Textbox, "~F9\n", "~F9\n\n", "", textbox},
+        {"textbox end line misspelled: the load goes on without it", Textbox, "#END_TEXTBOX", "#END_TEXTBOXES",
+         "#END_TEXTBOXES", textbox, Outcome::Loaded},
+        {"field key in lower case", Field, "(B)FIELD_STYLE=FIELD_STYLE_1", "(B)Field_Style=FIELD_STYLE_1",
+         "(B)Field_Style=FIELD_STYLE_1", field},
+        {"field marker missing", Field, "~F11\n", "", "(W)FIELD_TOP_LINE_NUM=6", field},
+        {"field numbers out of order", Field, "~F12\n(W)FIELD_INSERT_PT_CHAR_POS=7\n~F13\n(W)FIELD_HIGHLIGHT_START=8",
+         "~F13\n(W)FIELD_HIGHLIGHT_START=8\n~F12\n(W)FIELD_INSERT_PT_CHAR_POS=7", "~F13", field},
+        {"field blank line", Field, "(S)FIELD_TEXT=one/rtwo\n", "(S)FIELD_TEXT=one/rtwo\n\n", "", field},
+        {"popup trigger key in lower case", Popup, "(U)CONTROL_ADD.RADIUS=4", "(u)control_add.radius=4",
+         "(u)control_add.radius=4", popup},
+        {"popup trigger head key in lower case", Popup, "NAME=POPUPTRIGGER_1", "name=POPUPTRIGGER_1",
+         "name=POPUPTRIGGER_1", "[Load Error] Could not load control object"},
+        {"popup trigger tail marker missing", Popup, "~F8\n", "", "(U)CONTROL_ADD.RADIUS=4", popup},
+        {"popup trigger counts out of order", Popup,
+         "(U)CONTROL_ADD.NUM_OF_OBJECTS=3\n(SH)CONTROL_ADD.SELECTED_ITEM=1",
+         "(SH)CONTROL_ADD.SELECTED_ITEM=1\n(U)CONTROL_ADD.NUM_OF_OBJECTS=3", "(SH)CONTROL_ADD.SELECTED_ITEM=1", popup},
+        {"popup trigger blank line", Popup, "(U)CONTROL_ADD.TOP_ITEM_NUM=0\n", "(U)CONTROL_ADD.TOP_ITEM_NUM=0\n\n", "",
+         popup},
+        {"popup trigger items out of order", Popup, "(S)CONTROL_ADD.ITEM0=Red\n(S)CONTROL_ADD.ITEM1=Green",
+         "(S)CONTROL_ADD.ITEM1=Green\n(S)CONTROL_ADD.ITEM0=Red", "(S)CONTROL_ADD.ITEM1=Green", popup},
+        {"popup trigger item 10 where item 1 stands", Popup, "(S)CONTROL_ADD.ITEM1=Green",
+         "(S)CONTROL_ADD.ITEM10=Green", "(S)CONTROL_ADD.ITEM10=Green", popup},
+        // Stopping at the end line, the load goes on without the object.
+        {"popup trigger with fewer item lines than its count", Popup, "(S)CONTROL_ADD.ITEM2=Blue\n", "",
+         "#END_CONTROL", popup, Outcome::Loaded},
+        // A count below 0 gives no item list: the load is abandoned, as for a
+        // number that does not convert.
+        {"popup trigger with a negative count", Popup, "(U)CONTROL_ADD.NUM_OF_OBJECTS=3",
+         "(U)CONTROL_ADD.NUM_OF_OBJECTS=-1", "", nullptr, Outcome::Abandoned},
+        // Accepted as the readers' rules allow.
+        {"textbox marker between blanks", Textbox, "~F7", "   ~F7  ", "", nullptr, Outcome::Loaded},
+        {"textbox comment after a value and a comment line", Textbox, "(B)TEXTBOX_STYLE=TEXTBOX_STYLE_1",
+         "(B)TEXTBOX_STYLE=TEXTBOX_STYLE_1 // framed\n// a note", "", nullptr, Outcome::Loaded},
+        {"field word in lower case", Field, "(B)FIELD_STYLE=FIELD_STYLE_1", "(B)FIELD_STYLE=field_style_1", "",
+         nullptr, Outcome::Loaded},
+        {"popup trigger empty item and a top item past the last", Popup,
+         "(U)CONTROL_ADD.TOP_ITEM_NUM=0\n//any text\n(S)CONTROL_ADD.ITEM0=Red",
+         "(U)CONTROL_ADD.TOP_ITEM_NUM=7\n(S)CONTROL_ADD.ITEM0=", "", nullptr, Outcome::Loaded},
+    };
+    const QString names[] = {"TEXTBOX_1", "FIELD_1", "POPUPTRIGGER_1"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString block = BlockOf(names[c.kind]).join(QLatin1Char('\n'));
+        ASSERT_EQ(block.count(c.from), 1);
+        QString changed = block;
+        changed.replace(c.from, c.to);
+        const QStringList lines = changed.split(QLatin1Char('\n'));
+        const Phase1Run run = ReadAll(DesignFile({lines}));
+        EXPECT_EQ(run.outcome, c.outcome);
+
+        QStringList shown;
+        if (c.failure != nullptr) {
+            // The refused line's number in the file, banner and comments counted.
+            const qsizetype keyword = lines.indexOf(QRegularExpression(QStringLiteral("^#[A-Z]+$")));
+            const qsizetype at = lines.indexOf(c.refusedAt, keyword + 1);
+            ASSERT_GT(at, keyword);
+            shown << QStringLiteral("[] Error on line %1:  ").arg(3 + at + 1) + c.refusedAt << c.failure;
+            if (c.outcome == Outcome::Refused) shown << kInvalid;
+        }
+        EXPECT_EQ(Text(run.shown), Text(shown));
+        const res::ResRecordLists& l = run.blocks.lists;
+        const qsizetype read = c.kind == Textbox ? l.textboxes.size() : c.kind == Field ? l.fields.size() : l.popupTriggers.size();
+        EXPECT_EQ(read, c.failure == nullptr && c.outcome == Outcome::Loaded ? 2 : 1) << "the empty record and the block's";
     }
 }
 
