@@ -65,7 +65,9 @@ QVariantList TableValues(const TableResRecord& r) {
       << Picture(r.CELL_BITMAP_X, r.CELL_BITMAP_Y, r.CELL_BITMAP_WIDTH, r.CELL_BITMAP_HEIGHT, r.CELL_BITMAP_FILE)
       << r.CELL_DATA_TYPES << r.CELL_FONTS << Numbers(r.CELL_VALUES) << r.CELL_ALIGNMENTS << r.CELL_FONT_COLORS
       << r.CELL_BACK_COLORS << r.CELL_HIGHLIGHTS << r.CELL_HAS_BITMAPS << r.CELL_TEXTS
-      << QVariant(QVariantList{r.ENABLE, r.SCROLLBAR, r.ACTIVE, r.HIGHLIGHT_ENABLE, r.VISIBLE});
+      << QVariant(QVariantList{r.ENABLE, r.SCROLLBAR, r.ACTIVE, r.HIGHLIGHT_ENABLE, r.VISIBLE})
+      // The depth tells a bitmap group (2 or 4) from none (0).
+      << r.CELL_BITMAP_DEPTH;
     return v;
 }
 

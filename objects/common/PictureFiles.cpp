@@ -16,7 +16,9 @@ constexpr double kHimetricPerPixel = 26.5;
 bool PictureFileExists(const QString& file) { return QFileInfo(plat::ResolveInWorkingFolder(file)).isFile(); }
 
 bool IsWritablePictureName(const QString& file) {
-    return res::IsWritableValue(GetPathPart(file, 4)) && res::IsWritableLine(file);
+    // Only the name and extension reach the file; the folders may be named
+    // in any script.
+    return res::IsWritableValue(GetPathPart(file, 4));
 }
 
 std::optional<DevicePicture> LoadDevicePicture(const QString& file) {

@@ -17,8 +17,8 @@ inline constexpr double kLargestPicture = 160;
 bool PictureFileExists(const QString& file);
 
 // True when the name fits the resource file: the part a picture line
-// carries (the name with its extension) reads back as written, and the
-// whole path fits one single-byte line.
+// carries (the name with its extension) reads back as written. The folders
+// are not written, so any characters may name them.
 bool IsWritablePictureName(const QString& file);
 
 // A picture read from its file, with its size in device pixels as the

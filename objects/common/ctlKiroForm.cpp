@@ -9,6 +9,7 @@
 
 #include "app/defs/ObjectTypes.h"
 #include "app/defs/Utils.h"
+#include "objects/common/PictureFiles.h"
 #include "platform/Paths.h"
 #include "platform/Pictures.h"
 #include "platform/StringTable.h"
@@ -22,9 +23,7 @@ constexpr double kHimetricPerDevicePixel = 26.5;
 const QColor kFormBackColor(0xDE, 0xFC, 0xD1);
 
 // The resource file carries the picture's name alone, on a single-byte line.
-bool IsWritableBitmapPath(const QString& path) {
-    return res::IsWritableValue(GetPathPart(path, 4)) && res::IsWritableLine(path);
-}
+bool IsWritableBitmapPath(const QString& path) { return pictures::IsWritablePictureName(path); }
 
 }  // namespace
 

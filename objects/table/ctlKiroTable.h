@@ -194,7 +194,10 @@ private:
     void SetKiroBitmapY(long long y);
     void SetKiroBitmapDepth(int depth);
     bool CheckCellBitmapFile(const QString& path);
-    void ApplyCellBitmapFromFile(const QString& file);
+    void ApplyCellBitmapFromFile(const QString& file, bool groupWritten);
+    // The text the cell bitmap's line carries: the path's short form, or the
+    // stored path of a file that has gone; "" when the file cannot carry it.
+    QString CellBitmapLinePath() const;
     void UnloadCellObject(int objType, int index);
     // The cell's instance taken out of the cell and removed.
     void EmptyCell(int row, int column);
@@ -213,6 +216,9 @@ private:
     int32_t m_bitmapWidth = 0;
     int32_t m_bitmapHeight = 0;
     QString m_bitmapFile;
+    // A cell bitmap group whose line names no file (its path could not be
+    // written, or a file gave it so): written again as it came.
+    bool m_bitmapGroupWithoutFile = false;
     int m_bitmapDepth = 4;
     QString m_enableWord = QStringLiteral("TRUE");
     QString m_scrollbarWord = QStringLiteral("TRUE");

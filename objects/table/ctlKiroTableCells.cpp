@@ -159,6 +159,7 @@ bool CopyTableProperties(const ctlKiroTable& source, ctlKiroTable& target) {
     target.m_styleWord = source.m_styleWord;
     target.m_backColorWord = source.m_backColorWord;
     target.m_bitmapFile = source.m_bitmapFile;
+    target.m_bitmapGroupWithoutFile = source.m_bitmapGroupWithoutFile;
     target.m_bitmapDepth = source.m_bitmapDepth;
     target.m_bitmapWidth = source.m_bitmapWidth;
     target.m_bitmapHeight = source.m_bitmapHeight;

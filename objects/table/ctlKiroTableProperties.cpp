@@ -7,6 +7,7 @@
 #include "app/defs/ObjectTypes.h"
 #include "app/defs/Utils.h"
 #include "objects/table/ctlKiroTable.h"
+#include "objects/common/PictureFiles.h"
 #include "platform/Paths.h"
 #include "platform/Pictures.h"
 #include "platform/StringTable.h"
@@ -103,12 +104,17 @@ void ctlKiroTable::SetBitmapCommand() {
 // --- the cell bitmap ----------------------------------------------------------------------
 
 void ctlKiroTable::SetKiroBitmapFile(const QString& path) {
-    // The whole path stands on the picture line and must read back as written.
-    if (!res::IsWritableValue(path)) {
+    // The name must read back as written. The line carries the whole path in
+    // its short form; a folder named beyond what the file can carry leaves
+    // the line without a path (CellBitmapLinePath), so only a path the file
+    // could carry is held to the line's own rules.
+    if (!pictures::IsWritablePictureName(path) || (res::IsLatin1(path) && !res::IsWritableValue(path))) {
         ShowInvalidValue(QStringLiteral("KiroBitmapFile"));
         return;
     }
-    if (CheckCellBitmapFile(path)) m_bitmapFile = path;
+    if (!CheckCellBitmapFile(path)) return;
+    m_bitmapFile = path;
+    m_bitmapGroupWithoutFile = false;
 }
 
 bool ctlKiroTable::CheckCellBitmapFile(const QString& path) {
@@ -139,11 +145,25 @@ bool ctlKiroTable::CheckCellBitmapFile(const QString& path) {
 // A cell bitmap named in a resource file goes through the setter with its
 // checks and messages; one that is missing keeps its name (after "Bitmap
 // not found"), so that saving the design names it again instead of losing it.
-void ctlKiroTable::ApplyCellBitmapFromFile(const QString& file) {
-    if (!file.isEmpty() && !FileExists(file) && res::IsWritableValue(file)) {
+// A group whose line names no file is kept as such, so that it is written
+// again as it was read.
+void ctlKiroTable::ApplyCellBitmapFromFile(const QString& file, bool groupWritten) {
+    if (file.isEmpty()) {
+        SetKiroBitmapFile(QString());
+        m_bitmapGroupWithoutFile = groupWritten;
+        return;
+    }
+    if (!FileExists(file) && res::IsWritableValue(file)) {
         plat::MsgBox(plat::LoadResString(kMessageNotFound), KiroName());
         m_bitmapFile = file;
+        m_bitmapGroupWithoutFile = false;
         return;
     }
     SetKiroBitmapFile(file);
+}
+
+QString ctlKiroTable::CellBitmapLinePath() const {
+    const QString shortPath = plat::GetShortPath(m_bitmapFile);
+    const QString path = shortPath.isEmpty() ? m_bitmapFile : shortPath;
+    return res::IsWritableValue(path) ? path : QString();
 }

@@ -13,7 +13,7 @@ namespace {
 
 const QString kKeyword = QStringLiteral("TABLE");
 const QString kErrorTitle = QStringLiteral("Table - SetFromResText");
-constexpr int kUpperBound = 20;
+constexpr int kUpperBound = 21;
 constexpr int kLargest16 = std::numeric_limits<int16_t>::max();
 constexpr int kSmallest16 = std::numeric_limits<int16_t>::min();
 
@@ -100,15 +100,18 @@ bool ctlKiroTable::ReturnResourceFileText(QStringList& sResText) {
     append(QStringLiteral("(B)TABLE_BACKGROUND_COLOR=") + m_backColorWord);
     append(res::GroupMarker(10));
     TrimSpaces(m_bitmapFile);
-    if (m_bitmapFile.isEmpty()) {
+    if (m_bitmapFile.isEmpty() && !m_bitmapGroupWithoutFile) {
         append(res::kCommentNoBitmap);
     } else {
         // The whole path is written, in its short form; a file that has gone
         // keeps the name it was given, under the "could not find" comment.
-        const bool found = QFileInfo(plat::ResolveInWorkingFolder(m_bitmapFile)).isFile();
-        const QString shortPath = plat::GetShortPath(m_bitmapFile);
+        // A path the file cannot carry (a folder named in another script) has
+        // no short form here: the line ends at the comma, under the comment,
+        // as for a picture the compiler will not find.
+        const QString linePath = m_bitmapFile.isEmpty() ? QString() : CellBitmapLinePath();
+        const bool found = !linePath.isEmpty() && QFileInfo(plat::ResolveInWorkingFolder(m_bitmapFile)).isFile();
         res::AppendPicture(sResText, QStringLiteral("TABLE_CELL_BITMAP"), m_bitmapX, m_bitmapY, m_bitmapWidth,
-                           m_bitmapHeight, 4, shortPath.isEmpty() ? m_bitmapFile : shortPath, found);
+                           m_bitmapHeight, 4, linePath, found);
     }
     if (!AppendCells(sResText)) {
         plat::MsgBox(QStringLiteral("Error retrieving Table resource file text"));
@@ -130,6 +133,9 @@ bool ctlKiroTable::ReturnResourceFileText(QStringList& sResText) {
 bool ctlKiroTable::SetFromResText(const QVariantList& vResText) {
     if (!HasResFrame(vResText, kUpperBound) || !IsGroup(vResText.at(10), 4) || !IsGroup(vResText.at(20), 4))
         return false;
+    // The depth of the cell bitmap follows the flags: 0 says the block had no
+    // bitmap group.
+    const std::optional<long long> bitmapDepth = ResNumber(vResText.at(21));
     const auto fail = [] {
         ShowResError(kErrorTitle);
         return false;
@@ -199,7 +205,7 @@ bool ctlKiroTable::SetFromResText(const QVariantList& vResText) {
     SetKiroBitmapY(*by);
     SetKiroBitmapWidth(*bw);
     SetKiroBitmapHeight(*bh);
-    ApplyCellBitmapFromFile(picture.at(4).toString());
+    ApplyCellBitmapFromFile(picture.at(4).toString(), bitmapDepth.value_or(0) != 0);
 
     // The per-cell lists must hold exactly one entry per cell; the cells are
     // counted in 16 bits.
