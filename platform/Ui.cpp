@@ -142,7 +142,8 @@ Answer MsgBox(const QString& text, const QString& title) { return MsgBox(text, B
 QString FileDialog(const FileDialogRequest& request)
 {
     const QString path = Ui().ShowFileDialog(request);
-    if (!path.isEmpty())
+    // A name of blanks names no file, and so no folder.
+    if (!path.trimmed().isEmpty())
         SetWorkingFolderFromFile(path);
     return path;
 }

@@ -26,7 +26,7 @@ QString ChooseBitmapFile(const QString& title, const QString& defaultExt) {
     request.defaultExt = defaultExt;
     request.filter = QStringLiteral("Bitmaps (*.bmp)|*.bmp");
     const QString path = plat::FileDialog(request);
-    if (!path.isEmpty()) plat::SetWorkingFolderFromFile(path);
+    if (!path.trimmed().isEmpty()) plat::SetWorkingFolderFromFile(path);
     return path;
 }
 
