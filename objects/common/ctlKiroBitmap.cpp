@@ -263,7 +263,9 @@ bool ctlKiroBitmap::SetPropertyList(PropertyList& list) {
         default: break;
     }
     ApplyNameRow(list, 1);
+    const QPoint position(KiroBoundsX(), KiroBoundsY());
     ApplyPositionRows(list, 2, 3);
+    if (position != QPoint(KiroBoundsX(), KiroBoundsY())) FitToPicture();
     SetKiroBitmapStyle(BitmapStyleFromText(ValueText(list.Value(4))));
     SetKiroEnable(StringToBoolean(ValueText(list.Value(5))));
     SetKiroActive(StringToBoolean(ValueText(list.Value(7))));
@@ -271,6 +273,15 @@ bool ctlKiroBitmap::SetPropertyList(PropertyList& list) {
     SetDepth(0, ValueText(list.Value(10)) == kDepthTwo ? 2 : 4);
     SetDepth(1, ValueText(list.Value(11)) == kDepthTwo ? 2 : 4);
     return true;
+}
+
+void ctlKiroBitmap::FitToPicture() {
+    for (const Picture& pic : m_pic) {
+        if (pic.image.isNull()) continue;
+        if (pic.pixelWidth != KiroWidth() || pic.pixelHeight != KiroHeight())
+            RaiseResized(pic.pixelWidth, pic.pixelHeight);
+        return;
+    }
 }
 
 // --- resource block ----------------------------------------------------------------------

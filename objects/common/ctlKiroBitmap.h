@@ -92,6 +92,10 @@ protected:
     bool ResetsPointerOnMove() const override { return false; }
 
 private:
+    // Gives the object its picture's size again where a screen edge had
+    // narrowed it and a move has made room, as opening its file would.
+    void FitToPicture();
+
     struct Picture {
         int x = 0;
         int y = 0;

@@ -22,6 +22,8 @@ const QString kDepthFour = QStringLiteral("4 Bit");
 constexpr int kMessageBothSameSize = 5005;
 constexpr int kMessageTooLarge = 5007;
 constexpr int kMessageNotFound = 5008;
+constexpr int kMessageNoResize = 5011;
+constexpr int kMessageResizeNotAllowed = 5012;
 
 bool FitsInt16(long long value) { return value >= INT16_MIN && value <= INT16_MAX; }
 
@@ -235,10 +237,10 @@ bool ctlKiroCheckbox::SetPropertyList(PropertyList& list) {
         default: break;
     }
     ApplyNameRow(list, 1);
+    const QPoint position(KiroBoundsX(), KiroBoundsY());
     ApplyPositionRows(list, 2, 3);
-    // The height row goes before the width row.
-    ApplyHeightRow(list, 5);
-    ApplyWidthRow(list, 4);
+    ApplyPictureSizedRows(list, 4, 5);
+    if (position != QPoint(KiroBoundsX(), KiroBoundsY())) FitToPicture();
     SetKiroControlSubType(CheckboxStyleFromText(ValueText(list.Value(6))));
     ApplyFlagRows(list, 7, 8, 9);
     const QString value = ValueText(list.Value(10));
@@ -246,6 +248,35 @@ bool ctlKiroCheckbox::SetPropertyList(PropertyList& list) {
     SetDepth(0, ValueText(list.Value(13)) == kDepthTwo ? 2 : 4);
     SetDepth(1, ValueText(list.Value(14)) == kDepthTwo ? 2 : 4);
     return true;
+}
+
+std::optional<QSize> ctlKiroCheckbox::ShownPictureSize() const {
+    for (const Picture& pic : m_pic) {
+        if (!pic.image.isNull()) return QSize(pic.pixelWidth, pic.pixelHeight);
+    }
+    return std::nullopt;
+}
+
+void ctlKiroCheckbox::ApplyPictureSizedRows(const PropertyList& list, int rowWidth, int rowHeight) {
+    if (!ShownPictureSize()) {
+        // The height row goes before the width row.
+        ApplyHeightRow(list, rowHeight);
+        ApplyWidthRow(list, rowWidth);
+        return;
+    }
+    const auto width = RowNumber(list, rowWidth);
+    const auto height = RowNumber(list, rowHeight);
+    if ((width && *width != KiroWidth()) || (height && *height != KiroHeight()))
+        plat::MsgBox(plat::LoadResString(kMessageNoResize), plat::LoadResString(kMessageResizeNotAllowed));
+}
+
+void ctlKiroCheckbox::FitToPicture() {
+    const std::optional<QSize> size = ShownPictureSize();
+    if (size && (size->width() != KiroWidth() || size->height() != KiroHeight())) {
+        m_resizeOK = true;
+        RaiseResized(size->width(), size->height());
+        m_resizeOK = false;
+    }
 }
 
 // --- resource block ---------------------------------------------------------------------

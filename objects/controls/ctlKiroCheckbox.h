@@ -7,7 +7,9 @@
 // Checkbox Editor on the related checkboxes of its form.
 
 #include <QImage>
+#include <QSize>
 #include <QSizeF>
+#include <optional>
 
 #include "objects/controls/ctlKiroControl.h"
 
@@ -110,6 +112,16 @@ private:
         int pixelWidth = 0;
         int pixelHeight = 0;
     };
+
+    // The size of the picture the checkbox shows (both are of one size), or
+    // nothing while it shows none: opening a file sizes it so again.
+    std::optional<QSize> ShownPictureSize() const;
+    // Width and height rows: while a picture is shown the object keeps its
+    // size, as opening its file would give it back.
+    void ApplyPictureSizedRows(const PropertyList& list, int rowWidth, int rowHeight);
+    // Gives the object its picture's size again where a screen edge had
+    // narrowed it and a move has made room, as opening its file would.
+    void FitToPicture();
 
     void SetPictureX(int index, long long x);
     void SetPictureY(int index, long long y);

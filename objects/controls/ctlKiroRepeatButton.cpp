@@ -128,8 +128,9 @@ bool ctlKiroRepeatButton::LoadRepeatButtonBitmap(const QString& file) {
     update();
     // The holder sizes the object to the picture, within the room it has;
     // the rectangle then takes the size the object was given.
+    m_pictureSize = QSize(ReportedSize(picture->width), ReportedSize(picture->height));
     m_resizeOK = true;
-    RaiseResized(ReportedSize(picture->width), ReportedSize(picture->height));
+    RaiseResized(m_pictureSize.width(), m_pictureSize.height());
     SetKiroBitmapX(KiroBoundsX());
     SetKiroBitmapY(KiroBoundsY());
     SetKiroBitmapHeight(KiroHeight());
@@ -209,12 +210,24 @@ bool ctlKiroRepeatButton::SetPropertyList(PropertyList& list) {
         return true;
     }
     ApplyNameRow(list, 1);
+    const QPoint position(KiroBoundsX(), KiroBoundsY());
     ApplyPositionRow(list, 2, true);
     ApplyPositionRow(list, 3, false);
+    if (position != QPoint(KiroBoundsX(), KiroBoundsY())) FitToPicture();
     SetKiroControlSubType(RepeatButtonStyleFromText(ValueText(list.Value(4))));
     ApplyFlagRows(list, 5, 6, 7);
     SetKiroBitmapDepth(ValueText(list.Value(9)) == kDepthTwo ? 2 : 4);
     return true;
+}
+
+void ctlKiroRepeatButton::FitToPicture() {
+    if (!HasPicture() || (m_pictureSize.width() == KiroWidth() && m_pictureSize.height() == KiroHeight())) return;
+    // As loading the picture does: the rectangle takes the size the object is given.
+    m_resizeOK = true;
+    RaiseResized(m_pictureSize.width(), m_pictureSize.height());
+    SetKiroBitmapHeight(KiroHeight());
+    SetKiroBitmapWidth(KiroWidth());
+    m_resizeOK = false;
 }
 
 // --- resource block ---------------------------------------------------------------------

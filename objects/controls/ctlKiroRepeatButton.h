@@ -6,6 +6,7 @@
 // size of each newly loaded picture.
 
 #include <QImage>
+#include <QSize>
 #include <QSizeF>
 
 #include "objects/controls/ctlKiroControl.h"
@@ -83,6 +84,9 @@ private:
     // Keeps a name whose file is not there, without a picture.
     void KeepMissingBitmapFile(const QString& file);
     void ApplyPositionRow(const PropertyList& list, int row, bool isX);
+    // Gives the object its picture's size again where a screen edge had
+    // narrowed it and a move has made room, as opening its file would.
+    void FitToPicture();
 
     bool m_resizeOK = false;
     int m_bitmapX = 0;
@@ -93,6 +97,7 @@ private:
     int m_bitmapDepth = 4;
     QImage m_picture;
     QSizeF m_imageSize;
+    QSize m_pictureSize;  // device pixels, as reported when it was loaded
 };
 
 // Carries every design property of source into target (name, id, scale and

@@ -169,6 +169,15 @@ private:
     void ApplyArrowFileFromFile(int index, const QString& file);
     void AppendArrowLines(QStringList& lines, int index);
     void ApplyPositionRow(const PropertyList& list, int row, bool isX);
+    // The width of the wider arrow picture shown, 0 while neither shows one.
+    // An upright bar of style 0 is at least that wide: loading its arrows
+    // widens it so when its file is opened.
+    int WidestShownArrow() const;
+    // The width row of a bar that will be of the given style: narrower than
+    // its arrows it is refused, as opening its file would widen it again.
+    void ApplyArrowWidthRow(const PropertyList& list, int row, int style);
+    // Widens a style 0 bar to its arrows, as opening its file would.
+    void FitToArrows();
 
     // The text label of style 3 takes the mouse itself and passes nothing on.
     bool IsOnLabel(const QPointF& pos) const { return m_parts.labelVisible && m_parts.label.contains(pos); }

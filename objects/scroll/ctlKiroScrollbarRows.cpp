@@ -1,3 +1,5 @@
+#include <algorithm>
+
 // The scrollbar's property list, its "#SCROLLBAR" block, its values from a
 // resource file, its copy routine and its choice lists.
 #include "app/defs/Captions.h"
@@ -73,7 +75,7 @@ bool ctlKiroScrollbar::SetPropertyList(PropertyList& list) {
     ApplyPositionRow(list, 2, true);
     ApplyPositionRow(list, 3, false);
     ApplyHeightRow(list, 5);
-    ApplyWidthRow(list, 4);
+    ApplyArrowWidthRow(list, 4, ScrollbarStyleFromText(ValueText(list.Value(10))));
     // The style before the orientation: the style's redraw may already have
     // switched the orientation the row asks for.
     SetKiroScrollbarStyle(ScrollbarStyleFromText(ValueText(list.Value(10))));
@@ -91,7 +93,32 @@ bool ctlKiroScrollbar::SetPropertyList(PropertyList& list) {
     if (const auto page = RowInt16(list, 8); page && *page != m_pageSize) SetKiroPageSize(*page);
     SetArrowDepth(0, ValueText(list.Value(17)) == kDepthTwo ? 2 : 4);
     SetArrowDepth(1, ValueText(list.Value(18)) == kDepthTwo ? 2 : 4);
+    // A new style or place may leave a style 0 bar narrower than its arrows.
+    FitToArrows();
     return true;
+}
+
+int ctlKiroScrollbar::WidestShownArrow() const {
+    int widest = 0;
+    for (const Arrow& arrow : m_arrow) {
+        if (!arrow.image.isNull()) widest = std::max(widest, arrow.width);
+    }
+    return widest;
+}
+
+void ctlKiroScrollbar::ApplyArrowWidthRow(const PropertyList& list, int row, int style) {
+    const auto width = RowNumber(list, row);
+    if (style == 0 && width && *width != KiroWidth() && *width >= 0 && *width < WidestShownArrow()) {
+        plat::MsgBox(QStringLiteral("Invalid width value"), QStringLiteral("KiroWidth"));
+        return;
+    }
+    ApplyWidthRow(list, row);
+}
+
+void ctlKiroScrollbar::FitToArrows() {
+    const int widest = WidestShownArrow();
+    if (KiroScrollbarStyle() == 0 && widest > KiroWidth() && KiroBoundsX() + KiroWidth() < 160)
+        RaiseResized(widest, KiroHeight());
 }
 
 // --- resource block -----------------------------------------------------------------------
