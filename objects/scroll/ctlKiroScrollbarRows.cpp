@@ -1,7 +1,7 @@
-#include <algorithm>
-
 // The scrollbar's property list, its "#SCROLLBAR" block, its values from a
 // resource file, its copy routine and its choice lists.
+#include <algorithm>
+
 #include "app/defs/Captions.h"
 #include "app/defs/ChoiceLists.h"
 #include "app/defs/Converters.h"
