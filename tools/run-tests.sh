@@ -19,7 +19,10 @@ build_and_test() {
   (cd "$dir" && ctest --output-on-failure -j "$jobs")
 }
 
-build_and_test build-tests -DCMAKE_BUILD_TYPE=Debug -DORVEL_BUILD_BENCH=ON
+# First in the configuration users run (Release, as tools/run-editor.sh builds
+# it), with assertions left on, so a fault that shows only when optimised
+# cannot hide behind a Debug build.
+build_and_test build-tests -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O3 -DORVEL_BUILD_BENCH=ON
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -219,9 +219,14 @@ TEST_F(Form, MouseOnTheFormTitleAndBitmapReachesTheHolderInFormCoordinates) {
     objtest::SendMouse(scene, *form, QEvent::GraphicsSceneMouseRelease, Qt::LeftButton, {901, 902});
     scene.removeItem(form.get());
     ASSERT_EQ(holder.Kinds(), QStringList({"MouseDown", "MouseMove", "MouseUp"}));
-    EXPECT_EQ(holder.events[0].values, QVector<double>({1, 0, float(onTitle.x()), float(onTitle.y())}));
-    EXPECT_EQ(holder.events[1].values, QVector<double>({1, 0, 900, 900}));
-    EXPECT_EQ(holder.events[2].values, QVector<double>({1, 0, 901, 902}));
+    // The coordinates are raised in single precision: compared at it.
+    const QVector<QVector<double>> expected = {
+        {1, 0, onTitle.x(), onTitle.y()}, {1, 0, 900, 900}, {1, 0, 901, 902}};
+    for (int e = 0; e < expected.size(); ++e) {
+        ASSERT_EQ(holder.events[e].values.size(), expected[e].size()) << e;
+        for (int v = 0; v < expected[e].size(); ++v)
+            EXPECT_FLOAT_EQ(holder.events[e].values[v], expected[e][v]) << e << " " << v;
+    }
 }
 
 TEST_F(Form, RightClickOpensTheMenuAndRaisesNoMouseDown) {

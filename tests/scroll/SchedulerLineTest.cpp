@@ -63,8 +63,11 @@ TEST_F(SchedulerLineTest, EightLinesUnderAHeaderOfFixedWidth) {
     const double s = line->Scale();
     EXPECT_EQ(line->KiroWidth(), 40);
     EXPECT_EQ(line->KiroHeight(), 40);
-    EXPECT_EQ(line->HeaderRect(), QRectF(0, 0, static_cast<float>(154 * s), static_cast<float>(12 * s)));
-    for (int k = 0; k < 8; ++k) EXPECT_DOUBLE_EQ(line->LineY(k), static_cast<float>((k + 1) * (12 * s))) << k;
+    // The header and the lines are kept in single precision: compared at it.
+    EXPECT_EQ(line->HeaderRect().topLeft(), QPointF(0, 0));
+    EXPECT_FLOAT_EQ(line->HeaderRect().width(), 154 * s);
+    EXPECT_FLOAT_EQ(line->HeaderRect().height(), 12 * s);
+    for (int k = 0; k < 8; ++k) EXPECT_FLOAT_EQ(line->LineY(k), (k + 1) * (12 * s)) << k;
     EXPECT_DOUBLE_EQ(line->LinesRight(), line->PCWidth());
     // The lowest of the eight lies at 96 pixels: a line 100 high shows all.
     line->SetPCSize(160 * s, 100 * s);
@@ -72,11 +75,11 @@ TEST_F(SchedulerLineTest, EightLinesUnderAHeaderOfFixedWidth) {
     EXPECT_EQ(line->KiroHeight(), 100);
     EXPECT_LT(line->LineY(7), line->PCHeight());
     EXPECT_DOUBLE_EQ(line->LinesRight(), 160 * s);
-    EXPECT_EQ(line->HeaderRect().width(), static_cast<float>(154 * s));
+    EXPECT_FLOAT_EQ(line->HeaderRect().width(), 154 * s);
 
     // A new scale repaints without moving the lines; the next resize does.
     line->SetPCTwipsToOrvelPixels(20);
-    EXPECT_DOUBLE_EQ(line->LineY(0), static_cast<float>(12 * s));
+    EXPECT_FLOAT_EQ(line->LineY(0), 12 * s);
     line->SetPCSize(800, 800);
     EXPECT_DOUBLE_EQ(line->LineY(0), 240);
     EXPECT_EQ(line->KiroWidth(), 40);
@@ -156,7 +159,11 @@ TEST_F(SchedulerLineTest, TheHeaderKeepsTheMouseToItself) {
     SendMouse(scene, *line, QEvent::GraphicsSceneMouseMove, Qt::LeftButton, QPointF(120, 50));
     SendMouse(scene, *line, QEvent::GraphicsSceneMouseRelease, Qt::LeftButton, QPointF(120, 50));
     EXPECT_EQ(holder.Names(), QStringList({"MouseDown", "MouseUp", "MouseDown", "MouseMove", "MouseUp"}));
-    EXPECT_EQ(holder.events[0].args, (std::vector<double>{2, 0, 100, static_cast<float>(below)}));
+    ASSERT_EQ(holder.events[0].args.size(), 4u);
+    EXPECT_EQ(holder.events[0].args[0], 2);
+    EXPECT_EQ(holder.events[0].args[1], 0);
+    EXPECT_FLOAT_EQ(holder.events[0].args[2], 100);
+    EXPECT_FLOAT_EQ(holder.events[0].args[3], below);
     // A press on the header raises nothing, nor do its moves and release.
     holder.events.clear();
     SendMouse(scene, *line, QEvent::GraphicsSceneMousePress, Qt::LeftButton, QPointF(100, 100));

@@ -419,8 +419,14 @@ TEST_F(FieldTest, ARightClickOnATextLineOffersTheEditorElsewhereItIsAMouseDown) 
     send(QEvent::GraphicsSceneMousePress, Qt::RightButton, QPointF(5 * tpp(), 30 * tpp()));
     send(QEvent::GraphicsSceneMousePress, Qt::RightButton, QPointF(tpp(), 5 * tpp()));
     EXPECT_EQ(platform.ui.popups.size(), 1u);
-    const auto at = [this](double x, double y) { return std::vector<double>{2, 0, float(x * tpp()), float(y * tpp())}; };
-    EXPECT_EQ(holder.events, (std::vector<Event>{{"MouseDown", at(5, 30)}, {"MouseDown", at(1, 5)}}));
+    // The coordinates are raised in single precision: compared at it.
+    const std::vector<std::vector<double>> downs = {{2, 0, 5 * tpp(), 30 * tpp()}, {2, 0, tpp(), 5 * tpp()}};
+    ASSERT_EQ(holder.events.size(), downs.size());
+    for (size_t e = 0; e < downs.size(); ++e) {
+        EXPECT_EQ(holder.events[e].name, "MouseDown");
+        ASSERT_EQ(holder.events[e].args.size(), downs[e].size()) << e;
+        for (size_t v = 0; v < downs[e].size(); ++v) EXPECT_FLOAT_EQ(holder.events[e].args[v], downs[e][v]) << e << " " << v;
+    }
     holder.events.clear();
 
     // A left press on line 2 carries the line's own coordinates until release;
