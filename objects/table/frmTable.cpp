@@ -24,10 +24,14 @@
 #include "app/defs/Utils.h"
 #include "objects/table/frmTableControls.h"
 #include "platform/Ui.h"
+#include "resfile/ResFormat.h"
 
 using namespace tableeditor;
 
 namespace {
+
+// The name a refused cell text is reported under.
+const QString kCellTextTitle = QStringLiteral("CellText");
 
 // The panel's captions stand left of their controls (at 960 twips, or 1560 for
 // the row and column boxes). The desktop's font is wider than the one the
@@ -479,6 +483,14 @@ void frmTable::ApplyOrThrow() {
         total += sizeOf(box) - size;
         size = sizeOf(box);
     };
+    // A text the file cannot carry, or would not give back as typed, is
+    // refused as every kind's text is, before Apply stores anything: the
+    // cell keeps its text and the box shows it again.
+    if (!res::IsWritableValue(m_txtText->text())) {
+        m_txtText->setText(m_cells.text[row][column]);
+        plat::MsgBox(QStringLiteral("Invalid value"), kCellTextTitle);
+        return;
+    }
     applySize(m_txtRowHeight, m_rowHeights[row], m_totalHeight);
     applySize(m_txtColumnWidth, m_columnWidths[column], m_totalWidth);
     m_cells.text[row][column] = m_txtText->text();
@@ -492,7 +504,7 @@ void frmTable::ApplyOrThrow() {
     GridLabel* caption = EnsureCaption((row - 1) * m_numCols + column);
     switch (CellDataTypeFromText(m_cells.dataType[row][column])) {
         case 0:
-            caption->SetText(m_txtText->text());
+            caption->SetText(m_cells.text[row][column]);
             caption->setAutoFillBackground(false);
             break;
         case 1:
