@@ -274,6 +274,11 @@ void frmTable::keyPressEvent(QKeyEvent* event) {
 
 void frmTable::Done() {
     if (m_filled && ctlSourceObject) {
+        // A grid the file could not hold is never handed over; the editor
+        // stays open on it.
+        if (!FitsTheFile(SumOfSizes(m_rowHeights, m_numRows), SumOfSizes(m_columnWidths, m_numCols),
+                         static_cast<long long>(m_numRows) * m_numCols))
+            return;
         // The whole copy goes over in one call, so the table is never half-changed.
         ctlSourceObject->SetTableProperties(Grid());
         m_handedBack = true;
@@ -473,26 +478,39 @@ void frmTable::ApplyOrThrow() {
             throw kOverflow;
         return static_cast<int32_t>(whole);
     };
-    const auto applySize = [&sizeOf](QLineEdit* box, int32_t& size, long long& total) {
+    // The size a box asks for, bounded to 2..210 (the box shows the bound);
+    // the stored size, back in the box, when it holds no number.
+    const auto boxSize = [&sizeOf](QLineEdit* box, int32_t size) {
         if (!NumericValue(box->text())) {
             box->setText(QString::number(size));
-            return;
+            return size;
         }
         if (sizeOf(box) < kSmallestSize) box->setText(QString::number(kSmallestSize));
         if (sizeOf(box) > kLargestSize) box->setText(QString::number(kLargestSize));
-        total += sizeOf(box) - size;
-        size = sizeOf(box);
+        return sizeOf(box);
     };
+    const int32_t height = boxSize(m_txtRowHeight, m_rowHeights[row]);
+    const int32_t width = boxSize(m_txtColumnWidth, m_columnWidths[column]);
     // A text the file cannot carry, or would not give back as typed, is
-    // refused as every kind's text is, before Apply stores anything: the
-    // cell keeps its text and the box shows it again.
+    // refused as every kind's text is, and so is a size that would take the
+    // table past what the file holds; a refusal stores nothing, and the
+    // refused box shows what the cell holds again.
     if (!res::IsWritableValue(m_txtText->text())) {
         m_txtText->setText(m_cells.text[row][column]);
         plat::MsgBox(QStringLiteral("Invalid value"), kCellTextTitle);
         return;
     }
-    applySize(m_txtRowHeight, m_rowHeights[row], m_totalHeight);
-    applySize(m_txtColumnWidth, m_columnWidths[column], m_totalWidth);
+    const long long tableHeight = SumOfSizes(m_rowHeights, m_numRows) + height - m_rowHeights[row];
+    const long long tableWidth = SumOfSizes(m_columnWidths, m_numCols) + width - m_columnWidths[column];
+    if (!FitsTheFile(tableHeight, tableWidth, static_cast<long long>(m_numRows) * m_numCols)) {
+        if (tableHeight > kLargestTableSize) m_txtRowHeight->setText(QString::number(m_rowHeights[row]));
+        if (tableWidth > kLargestTableSize) m_txtColumnWidth->setText(QString::number(m_columnWidths[column]));
+        return;
+    }
+    m_totalHeight += height - m_rowHeights[row];
+    m_rowHeights[row] = height;
+    m_totalWidth += width - m_columnWidths[column];
+    m_columnWidths[column] = width;
     m_cells.text[row][column] = m_txtText->text();
     const std::optional<double> value = NumericValue(m_txtValue->text());
     if (!value) throw kTypeMismatch;

@@ -162,12 +162,19 @@ private:
     tableeditor::GridLabel* EnsureCaption(int i);
     void FillCaption(tableeditor::GridLabel& caption, int row, int column);
 
-    // Rows and columns: the copy and, at once, the table.
-    void InsertGridRow(int position);
-    void InsertGridColumn(int position);
+    // Rows and columns: the copy and, at once, the table. An insertion that
+    // would take either past what the file holds is refused (false).
+    bool InsertGridRow(int position);
+    bool InsertGridColumn(int position);
     void DeleteGridRow(int row);
     void DeleteGridColumn(int column);
     void ClampFirstVisible();
+    // True when a grid of this height, width and count of cells saves a file
+    // that opens again; otherwise says which limit it passes.
+    static bool FitsTheFile(long long height, long long width, long long cells);
+    // The same for a row or column added to the copy and to the table's own
+    // grid, which closing without Done hands back.
+    bool InsertionFitsTheFile(long long addedHeight, long long addedWidth, int rows, int columns) const;
 
     // Mouse.
     bool HitTestCell(long long x, long long y, int& row, int& column) const;
@@ -217,6 +224,8 @@ private:
     long long m_dragStartX = 0;
     long long m_dragStartY = 0;
     int m_dragMode = 3;
+    // A drag that reaches the file's limit says so once.
+    bool m_dragLimitTold = false;
     bool m_filled = false;
 
     TableGrid m_tableGrid;

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -37,6 +38,18 @@ inline constexpr int32_t kNewRowHeight = 34;
 inline constexpr int32_t kNewColumnWidth = 48;
 inline constexpr int kSmallestSize = 2;
 inline constexpr int kLargestSize = 210;
+// The block gives a table's width and height, and its count of cells, as
+// 16-bit numbers: a grid past them would save a file that does not open.
+inline constexpr long long kLargestTableSize = 32767;
+inline constexpr long long kLargestCellCount = 32767;
+// What the block gives as the table's height or width: the sum of sizes
+// 1..count. (The editor's running totals round every drag step on their own
+// and may stray from it.)
+inline long long SumOfSizes(const QVector<int32_t>& sizes, int count) {
+    long long sum = 0;
+    for (int i = 1; i <= count && i < sizes.size(); ++i) sum += sizes[i];
+    return sum;
+}
 
 inline const QString kTextType = QStringLiteral("TABLE_TEXT");
 inline const QString kObjectType = QStringLiteral("TABLE_UI_OBJECT");

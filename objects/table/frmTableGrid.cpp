@@ -338,8 +338,34 @@ void frmTable::ReplayOnTableGrid(void (*change)(TableGrid&, int), int position) 
     m_tableGridChanged = true;
 }
 
-void frmTable::InsertGridRow(int p) {
-    if (!m_filled || p < 1 || p > m_numRows + 1) return;
+bool frmTable::FitsTheFile(long long height, long long width, long long cells) {
+    QString reason;
+    if (height > kLargestTableSize)
+        reason = QStringLiteral("The table would be %1 pixels high; a resource file holds a table at most %2 pixels "
+                                "high.").arg(height).arg(kLargestTableSize);
+    else if (width > kLargestTableSize)
+        reason = QStringLiteral("The table would be %1 pixels wide; a resource file holds a table at most %2 pixels "
+                                "wide.").arg(width).arg(kLargestTableSize);
+    else if (cells > kLargestCellCount)
+        reason = QStringLiteral("The table would hold %1 cells; a resource file holds a table of at most %2 cells.")
+                     .arg(cells)
+                     .arg(kLargestCellCount);
+    if (reason.isEmpty()) return true;
+    plat::MsgBox(reason + QStringLiteral("  The change is not made."), QStringLiteral("Table Editor"));
+    return false;
+}
+
+bool frmTable::InsertionFitsTheFile(long long addedHeight, long long addedWidth, int rows, int columns) const {
+    const long long height =
+        std::max(SumOfSizes(m_rowHeights, m_numRows), SumOfSizes(m_tableGrid.rowHeights, m_tableGrid.rows));
+    const long long width =
+        std::max(SumOfSizes(m_columnWidths, m_numCols), SumOfSizes(m_tableGrid.columnWidths, m_tableGrid.columns));
+    return FitsTheFile(height + addedHeight, width + addedWidth, static_cast<long long>(rows) * columns);
+}
+
+bool frmTable::InsertGridRow(int p) {
+    if (!m_filled || p < 1 || p > m_numRows + 1) return false;
+    if (!InsertionFitsTheFile(kNewRowHeight, 0, m_numRows + 1, m_numCols)) return false;
     m_rowHeights.insert(p, kNewRowHeight);
     m_totalHeight += kNewRowHeight;
     const auto newRow = [this](const QString& word) { return QStringList{QString()} + QStringList(m_numCols, word); };
@@ -358,10 +384,12 @@ void frmTable::InsertGridRow(int p) {
         ReplayOnTableGrid(InsertFlatRow, p);
     }
     ComputeGridOffsets();
+    return true;
 }
 
-void frmTable::InsertGridColumn(int p) {
-    if (!m_filled || p < 1 || p > m_numCols + 1) return;
+bool frmTable::InsertGridColumn(int p) {
+    if (!m_filled || p < 1 || p > m_numCols + 1) return false;
+    if (!InsertionFitsTheFile(0, kNewColumnWidth, m_numRows, m_numCols + 1)) return false;
     m_columnWidths.insert(p, kNewColumnWidth);
     m_totalWidth += kNewColumnWidth;
     for (int r = 1; r <= m_numRows; ++r) {
@@ -381,6 +409,7 @@ void frmTable::InsertGridColumn(int p) {
         ReplayOnTableGrid(InsertFlatColumn, p);
     }
     ComputeGridOffsets();
+    return true;
 }
 
 void frmTable::DeleteGridRow(int row) {
@@ -438,14 +467,14 @@ void frmTable::CellMenuChosen(int command) {
     switch (command) {
         case InsertRowBefore:
         case InsertRowAfter:
-            InsertGridRow(command == InsertRowBefore ? m_selectedRow : m_selectedRow + 1);
+            if (!InsertGridRow(command == InsertRowBefore ? m_selectedRow : m_selectedRow + 1)) return;
             LayoutGrid();
             PlaceCellTextLabels();
             SelectCell(m_selectedRow, m_selectedColumn);
             break;
         case InsertColBefore:
         case InsertColAfter:
-            InsertGridColumn(command == InsertColBefore ? m_selectedColumn : m_selectedColumn + 1);
+            if (!InsertGridColumn(command == InsertColBefore ? m_selectedColumn : m_selectedColumn + 1)) return;
             LayoutGrid();
             SelectCell(m_selectedRow, m_selectedColumn);
             break;

@@ -104,6 +104,7 @@ void frmTable::HandleDown(GridHandle* handle, QPointF twips) {
     m_dragMode = ModeOf(static_cast<int>(sizes));
     m_dragStartX = RoundHalfEven(twips.x());
     m_dragStartY = RoundHalfEven(twips.y());
+    m_dragLimitTold = false;
     if (sizes == Sizes::Node) SelectCell(m_numRows, m_numCols);
 }
 
@@ -148,8 +149,21 @@ bool frmTable::DragStep(bool rows, int index, double handleStart, double positio
         change = true;
     }
     if (change) {
-        size = static_cast<int32_t>(RoundHalfEven(size + d / s));
-        total = RoundHalfEven(static_cast<double>(total) + d / s);
+        const auto newSize = static_cast<int32_t>(RoundHalfEven(size + d / s));
+        const long long newTotal = RoundHalfEven(static_cast<double>(total) + d / s);
+        // A step past what the file holds is refused like a shrink below the
+        // minimum; the drag says so once.
+        const long long height = SumOfSizes(m_rowHeights, m_numRows) + (rows ? newSize - size : 0);
+        const long long width = SumOfSizes(m_columnWidths, m_numCols) + (rows ? 0 : newSize - size);
+        if (d > 0 && (height > kLargestTableSize || width > kLargestTableSize)) {
+            if (!m_dragLimitTold) {
+                m_dragLimitTold = true;
+                FitsTheFile(height, width, static_cast<long long>(m_numRows) * m_numCols);
+            }
+            return false;
+        }
+        size = newSize;
+        total = newTotal;
     }
     return true;
 }

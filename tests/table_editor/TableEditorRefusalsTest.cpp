@@ -1,5 +1,9 @@
 // What the Table Editor refuses so that every design it leaves saves and
-// opens again: cell texts the file cannot carry or would not give back.
+// opens again: cell texts the file cannot carry or would not give back, and
+// grids wider, taller or of more cells than the block's 16-bit numbers hold.
+
+#include <QScrollBar>
+#include <functional>
 
 #include "TableEditorFixture.h"
 
@@ -57,6 +61,111 @@ TEST_F(TableEditorRefusals, CellTextsTheFileWouldNotGiveBackAreRefusedAtApply) {
     TableAt(1)->GetTableProperties(opened);
     EXPECT_EQ(opened.text, expected);
     EXPECT_EQ(Save(), saved);
+}
+
+QString Past(const QString& what, long long amount) {
+    const QString unit = what == "cells" ? QString() : QStringLiteral(" pixels");
+    const QString reason =
+        what == "cells"
+            ? QStringLiteral("The table would hold %1 cells; a resource file holds a table of at most 32767 cells.")
+                  .arg(amount)
+            : QStringLiteral("The table would be %1 pixels %2; a resource file holds a table at most 32767 pixels %2.")
+                  .arg(amount)
+                  .arg(what);
+    return QStringLiteral("[Table Editor] ") + reason + QStringLiteral("  The change is not made.");
+}
+
+// Every command that grows the grid stops at the block's limits: the change
+// is refused with the limit named, the grid stays as it was, and the design
+// saves and opens again. A change that just reaches the limit is made.
+TEST_F(TableEditorRefusals, NoCommandTakesTheGridPastWhatTheBlockHolds) {
+    using Action = std::function<void(frmTable&)>;
+    const auto menu = [this](int command) {
+        return [this, command](frmTable& editor) { Command(editor, 1, 1, command); };
+    };
+    const auto apply = [](bool rows, const QString& typed) {
+        return [rows, typed](frmTable& editor) {
+            Click(editor, 1, 1);
+            input::Retype(rows ? editor.txtRowHeight() : editor.txtColumnWidth(), typed);
+            input::Click(editor.cmdApply(), QPointF(5, 5));
+        };
+    };
+    // 30 screen pixels are 450 twips: 12 device pixels more.
+    const auto drag = [](bool rows) {
+        return [rows](frmTable& editor) {
+            QWidget* line = rows ? editor.picHoriz(1) : editor.picVert(1);
+            Drag(editor, line, On(line), {rows ? QPointF(0, 30) : QPointF(30, 0)});
+        };
+    };
+    const Action node = [](frmTable& editor) {
+        editor.sclCols()->setValue(editor.sclCols()->maximum());
+        Drag(editor, editor.picNode(), On(editor.picNode()), {QPointF(30, 0)});
+    };
+    struct Case {
+        const char* name;
+        int rows, columns;
+        int32_t size;         // of every row and column
+        int narrowRow, narrowColumn;  // one 2 pixels high or wide, 0 for none
+        Action command;
+        QString message;      // empty: the change is made
+        int32_t narrowAfter;  // the narrow row's or column's size afterwards
+    };
+    const Case cases[] = {
+        {"a column inserted", 1, 156, 210, 0, 0, menu(frmTable::InsertColAfter), Past("wide", 32808), 0},
+        {"a row inserted", 156, 1, 210, 0, 0, menu(frmTable::InsertRowBefore), Past("high", 32794), 0},
+        {"a row inserted past the cells", 181, 181, 2, 0, 0, menu(frmTable::InsertRowAfter), Past("cells", 32942), 0},
+        {"a column widened by Apply", 1, 157, 210, 0, 1, apply(false, "50"), Past("wide", 32810), 2},
+        {"a column widened to the limit", 1, 157, 210, 0, 1, apply(false, "7"), QString(), 7},
+        {"a row heightened by Apply", 157, 1, 210, 1, 0, apply(true, "50"), Past("high", 32810), 2},
+        {"a column line dragged", 1, 157, 210, 0, 1, drag(false), Past("wide", 32774), 2},
+        {"a row line dragged", 157, 1, 210, 1, 0, drag(true), Past("high", 32774), 2},
+        {"the node dragged", 1, 157, 210, 0, 157, node, Past("wide", 32774), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen.ClearScreen();
+        TableGrid grid = Grid(c.rows, c.columns);
+        for (int r = 1; r <= c.rows; ++r) grid.rowHeights[r] = r == c.narrowRow ? 2 : c.size;
+        for (int col = 1; col <= c.columns; ++col) grid.columnWidths[col] = col == c.narrowColumn ? 2 : c.size;
+        ctlKiroTable* table = DrawTable(grid);
+        frmTable* editor = Edit(*table);
+        ASSERT_NE(editor, nullptr);
+        c.command(*editor);
+        EXPECT_EQ(TakeShown(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        TableGrid expected = grid;
+        if (c.narrowRow != 0) expected.rowHeights[c.narrowRow] = c.narrowAfter;
+        if (c.narrowColumn != 0) expected.columnWidths[c.narrowColumn] = c.narrowAfter;
+        EXPECT_TRUE(editor->Grid() == expected);
+        EXPECT_EQ(table->KiroNumRows(), c.rows);
+        EXPECT_EQ(table->KiroNumColumns(), c.columns);
+
+        input::Click(editor->cmdOK(), QPointF(5, 5));
+        EXPECT_EQ(frmTable::OpenEditor(), nullptr);
+        TableGrid done;
+        table->GetTableProperties(done);
+        EXPECT_TRUE(done == expected);
+        const QByteArray saved = Save();
+        ASSERT_TRUE(Open(saved));
+        TableGrid opened;
+        TableAt(1)->GetTableProperties(opened);
+        EXPECT_TRUE(opened == expected);
+        EXPECT_EQ(Save(), saved);
+        EXPECT_TRUE(Messages().isEmpty());
+    }
+}
+
+// No file brings such a grid, but should the editor hold one, Done keeps it
+// and stays open.
+TEST_F(TableEditorRefusals, DoneHandsNoGridPastTheLimitsToTheTable) {
+    TableGrid grid = Grid(1, 157);
+    for (int c = 1; c <= 157; ++c) grid.columnWidths[c] = 210;
+    ctlKiroTable* table = DrawTable(Grid(1, 1));
+    frmTable* editor = Edit(*table);
+    editor->SetTableProperties(grid);
+    input::Click(editor->cmdOK(), QPointF(5, 5));
+    EXPECT_EQ(TakeShown(), QStringList{Past("wide", 32970)});
+    EXPECT_EQ(frmTable::OpenEditor(), editor);
+    EXPECT_EQ(table->KiroNumColumns(), 1);
 }
 
 }  // namespace
