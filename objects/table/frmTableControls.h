@@ -131,9 +131,10 @@ public:
     std::function<void()> up;
 
 protected:
+    // Any button drags, and its release ends the drag.
     void mousePressEvent(QMouseEvent* event) override {
         event->accept();
-        if (event->button() == Qt::LeftButton && down) down(event->position() * kTwipsPerPixel);
+        if (down) down(event->position() * kTwipsPerPixel);
     }
     void mouseMoveEvent(QMouseEvent* event) override {
         event->accept();
@@ -141,7 +142,7 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         event->accept();
-        if (event->button() == Qt::LeftButton && up) up();
+        if (up) up();
     }
 };
 

@@ -111,16 +111,17 @@ protected:
     // Presses a handle at a point of the frame (pixels), moves the pointer
     // by the given steps and lets go; each point is taken relative to where
     // the handle is at that moment, as the window system reports it.
-    static void Drag(frmTable& editor, QWidget* handle, QPointF from, const QVector<QPointF>& steps) {
+    static void Drag(frmTable& editor, QWidget* handle, QPointF from, const QVector<QPointF>& steps,
+                     Qt::MouseButton button = Qt::LeftButton) {
         QWidget* frame = editor.Frame2();
         const auto local = [&](QPointF at) { return QPointF(handle->mapFrom(frame, at.toPoint())); };
-        input::Mouse(handle, QEvent::MouseButtonPress, local(from));
+        input::Mouse(handle, QEvent::MouseButtonPress, local(from), button, button);
         QPointF at = from;
         for (QPointF step : steps) {
             at += step;
-            input::Mouse(handle, QEvent::MouseMove, local(at), Qt::NoButton, Qt::LeftButton);
+            input::Mouse(handle, QEvent::MouseMove, local(at), Qt::NoButton, button);
         }
-        input::Mouse(handle, QEvent::MouseButtonRelease, local(at), Qt::LeftButton, Qt::NoButton);
+        input::Mouse(handle, QEvent::MouseButtonRelease, local(at), button, Qt::NoButton);
     }
     // A point on a handle, in the frame's pixels.
     static QPointF On(QWidget* handle) { return QPointF(handle->geometry().center()); }

@@ -211,6 +211,48 @@ TEST_F(TableEditor, DraggingLinesBarsAndTheNodeSizesRowsAndColumns) {
     EXPECT_EQ(table->KiroWidth(), 84);
 }
 
+// Every button drags a line, a bar or the node, as the left one does: the
+// press sets the sizing pointer and the mode, the move sizes, the release ends.
+TEST_F(TableEditor, HandlesDragWithEveryMouseButton) {
+    struct Handle {
+        const char* name;
+        QWidget* (frmTable::*control)(int) const;  // for lines
+        QWidget* (frmTable::*single)() const;      // for bars and the node
+        int pointer, mode;
+        QPointF step;
+        int32_t height, width;  // of cell (2, 3) afterwards
+    };
+    const Handle handles[] = {
+        {"a column line", &frmTable::picVert, nullptr, plat::PointerSizeWE, 0, QPointF(15, 0), 10, 26},
+        {"a selection bar", nullptr, &frmTable::picSelBottom, plat::PointerSizeNS, 1, QPointF(0, 15), 16, 20},
+        {"the node", nullptr, &frmTable::picNode, plat::PointerSizeNWSE, 2, QPointF(15, 15), 16, 26},
+    };
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        for (const Handle& h : handles) {
+            SCOPED_TRACE(QStringLiteral("%1, button %2").arg(h.name).arg(int(button)).toStdString());
+            screen.ClearScreen();
+            ctlKiroTable* table = DrawTable(Grid(2, 3));
+            frmTable* editor = Edit(*table);
+            Click(*editor, 2, 3);
+            QWidget* handle = h.control ? (editor->*h.control)(3) : (editor->*h.single)();
+            QWidget* frame = editor->Frame2();
+            const QPointF from = On(handle);
+            const auto local = [&](QPointF at) { return QPointF(handle->mapFrom(frame, at.toPoint())); };
+            input::Mouse(handle, QEvent::MouseButtonPress, local(from), button, button);
+            EXPECT_EQ(plat::MousePointer(editor), h.pointer);
+            EXPECT_EQ(editor->GridDragMode(), h.mode);
+            input::Mouse(handle, QEvent::MouseMove, local(from + h.step), Qt::NoButton, button);
+            input::Mouse(handle, QEvent::MouseButtonRelease, local(from + h.step), button, Qt::NoButton);
+            EXPECT_EQ(editor->GridDragMode(), 3);
+            EXPECT_EQ(plat::MousePointer(editor), plat::PointerDefault);
+            EXPECT_EQ(editor->GridRowHeight(2), h.height);
+            EXPECT_EQ(editor->GridColumnWidth(3), h.width);
+            EXPECT_TRUE(platform.ui.popups.empty());  // no cell menu from a handle
+            editor->close();
+        }
+    }
+}
+
 TEST_F(TableEditor, TheDataTypeListEmptiesTheTablesCellAtOnceAndApplies) {
     TableGrid grid = Grid(1, 2);
     grid.dataType[1] = "TABLE_UI_OBJECT";
