@@ -1,6 +1,7 @@
 // The Table Editor driven through its widgets and the mouse: opening on a
 // table, the panel, Apply, the cell menu's row and column commands, sizing
-// by dragging, the data type list, scrolling, Done and closing otherwise.
+// by dragging with any button, the data type list, scrolling, where captions
+// and numbers stand, Done and closing otherwise.
 
 #include <QScrollBar>
 
@@ -362,6 +363,79 @@ TEST_F(TableEditor, TheLayoutCountsTheRowsAndColumnsThatFitAndScrolls) {
     EXPECT_EQ(editor->FirstVisibleRow(), 1);
     EXPECT_FALSE(editor->sclRows()->isEnabled());
     EXPECT_TRUE(Messages().isEmpty());
+}
+
+// Centred and right-aligned captions, and the row and column numbers, stand
+// where the cells' lines put them, from the first visible column on.
+TEST_F(TableEditor, CaptionsAndNumbersStandByTheirCellsLines) {
+    TableGrid grid = Grid(2, 5);
+    grid.rowHeights = {0, 34, 20};
+    grid.columnWidths = {0, 48, 30, 60, 60, 60};
+    const auto set = [&grid](int row, int column, const char* alignment, const char* type, const char* text) {
+        const int k = (row - 1) * 5 + column;
+        grid.alignment[k] = alignment;
+        grid.dataType[k] = type;
+        grid.text[k] = text;
+    };
+    set(1, 1, "CENTRE", "TABLE_TEXT", "ab");
+    set(1, 2, "RIGHT", "TABLE_TEXT", "right");
+    set(2, 1, "CENTRE_ALIGN", "TABLE_TEXT", "c");
+    set(2, 2, "RIGHT", "TABLE_VALUE", "unseen");
+    grid.value[7] = -5;
+    struct Caption {
+        int row, column;
+        const char* shown;
+        bool centred;  // else right-aligned
+    };
+    const Caption captions[] = {
+        {1, 1, "ab", true}, {1, 2, "right", false}, {2, 1, "c", true}, {2, 2, "-5", false}};
+
+    ctlKiroTable* table = DrawTable(grid);
+    frmTable* editor = Edit(*table);
+    const double s = editor->PCTwips_OrvelPixel;
+    for (int first : {1, 2}) {
+        SCOPED_TRACE(first);
+        editor->sclCols()->setValue(first);
+        ASSERT_EQ(editor->FirstVisibleColumn(), first);
+        const auto columnLeft = [&](int c) {
+            double x = 320;
+            for (int i = first; i < c; ++i) x += s * grid.columnWidths[i];
+            return x;
+        };
+        const auto rowTop = [&](int r) { return 440 + (r == 1 ? 0 : s * 34); };
+        for (const Caption& c : captions) {
+            if (c.column < first) continue;
+            SCOPED_TRACE(c.shown);
+            const QRectF place = frmTable::TwipGeometry(editor->lblCellText((c.row - 1) * 5 + c.column));
+            EXPECT_EQ(editor->lblCellText((c.row - 1) * 5 + c.column)->text(), c.shown);
+            const double left = columnLeft(c.column);
+            const double right = left + s * grid.columnWidths[c.column];
+            // Both the centred and the right-aligned captions lie 15 and 30
+            // twips right of where the lines would put them.
+            if (c.centred)
+                EXPECT_NEAR(place.center().x(), (left + right) / 2 + 15, 1);
+            else
+                EXPECT_NEAR(place.right(), right + 30, 0.01);
+            EXPECT_NEAR(place.center().y(), rowTop(c.row) + s * grid.rowHeights[c.row] / 2 + 30, 1);
+        }
+        // Column numbers centred over their columns at 200, from the first
+        // visible column on; row numbers on their rows' mid-lines at 120.
+        EXPECT_TRUE(first == 1 || editor->lblCol(1)->isHidden());
+        for (int c = first; c < first + editor->VisibleColumns(); ++c) {
+            const QRectF place = frmTable::TwipGeometry(editor->lblCol(c));
+            EXPECT_EQ(editor->lblCol(c)->text(), QString::number(c));
+            EXPECT_FALSE(editor->lblCol(c)->isHidden());
+            EXPECT_DOUBLE_EQ(place.top(), 200);
+            EXPECT_NEAR(place.center().x(), columnLeft(c) + s * grid.columnWidths[c] / 2, 0.01);
+        }
+        for (int r = 1; r <= 2; ++r) {
+            const QRectF place = frmTable::TwipGeometry(editor->lblRow(r));
+            EXPECT_EQ(editor->lblRow(r)->text(), QString::number(r));
+            EXPECT_FALSE(editor->lblRow(r)->isHidden());
+            EXPECT_DOUBLE_EQ(place.left(), 120);
+            EXPECT_NEAR(place.center().y(), rowTop(r) + s * grid.rowHeights[r] / 2, 0.01);
+        }
+    }
 }
 
 }  // namespace
