@@ -224,8 +224,6 @@ private:
     long long m_dragStartX = 0;
     long long m_dragStartY = 0;
     int m_dragMode = 3;
-    // A drag that reaches the file's limit says so once.
-    bool m_dragLimitTold = false;
     bool m_filled = false;
 
     TableGrid m_tableGrid;

@@ -104,7 +104,6 @@ void frmTable::HandleDown(GridHandle* handle, QPointF twips) {
     m_dragMode = ModeOf(static_cast<int>(sizes));
     m_dragStartX = RoundHalfEven(twips.x());
     m_dragStartY = RoundHalfEven(twips.y());
-    m_dragLimitTold = false;
     if (sizes == Sizes::Node) SelectCell(m_numRows, m_numCols);
 }
 
@@ -151,15 +150,15 @@ bool frmTable::DragStep(bool rows, int index, double handleStart, double positio
     if (change) {
         const auto newSize = static_cast<int32_t>(RoundHalfEven(size + d / s));
         const long long newTotal = RoundHalfEven(static_cast<double>(total) + d / s);
-        // A step past what the file holds is refused like a shrink below the
-        // minimum; the drag says so once.
+        // A step past what the file holds is refused, and the drag ends
+        // there with the limit named (once, should the node pass it on both
+        // axes), so no later move goes on pushing against it.
         const long long height = SumOfSizes(m_rowHeights, m_numRows) + (rows ? newSize - size : 0);
         const long long width = SumOfSizes(m_columnWidths, m_numCols) + (rows ? 0 : newSize - size);
         if (d > 0 && (height > kLargestTableSize || width > kLargestTableSize)) {
-            if (!m_dragLimitTold) {
-                m_dragLimitTold = true;
-                FitsTheFile(height, width, static_cast<long long>(m_numRows) * m_numCols);
-            }
+            if (m_dragMode != 3) FitsTheFile(height, width, static_cast<long long>(m_numRows) * m_numCols);
+            m_dragMode = 3;
+            plat::SetMousePointer(this, plat::PointerDefault);
             return false;
         }
         size = newSize;
