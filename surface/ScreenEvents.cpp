@@ -106,8 +106,19 @@ void ctlOrvelScreen::ObjectResized(ctlKiroObject& object, int16_t& newWidth, int
     m_names.Sync(&object);
     if (object.KiroBoundsX() + newWidth > 160) newWidth = static_cast<int16_t>(160 - object.KiroBoundsX());
     if (object.KiroBoundsY() + newHeight > 160) newHeight = static_cast<int16_t>(160 - object.KiroBoundsY());
-    object.SetPCWidth(m_pixelScale * static_cast<float>(newWidth));
-    object.SetPCHeight(m_pixelScale * static_cast<float>(newHeight));
+    // Each change lays the object out once. A style-0 scrollbar's thumb
+    // width depends on the width the previous layout left, so the scrollbar
+    // takes its height first and its width second; every other kind the
+    // other way round.
+    const float width = m_pixelScale * static_cast<float>(newWidth);
+    const float height = m_pixelScale * static_cast<float>(newHeight);
+    if (code == ObjType::Scrollbar) {
+        object.SetPCHeight(height);
+        object.SetPCWidth(width);
+    } else {
+        object.SetPCWidth(width);
+        object.SetPCHeight(height);
+    }
     PlaceNodes(&object, false);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QtMath>
 
 #include "../surface/SurfaceFixture.h"
 #include "objects/scroll/ctlKiroSchedulerLine.h"
@@ -150,6 +152,46 @@ TEST_F(ScrollOnTheSurface, EveryDesignOfBothKindsSavesOpensAndSavesTheSameBytes)
     QByteArray header2;
     EXPECT_EQ(Save(&header2), saved1);
     EXPECT_EQ(header2, header1);
+}
+
+// A style-0 thumb's width depends on the width the previous layout left it
+// (a thumb wider than 40 twips keeps 20 twips off the control's width, a
+// narrower one takes the whole width), and each change of the window lays
+// the bar out once more. The surface gives a scrollbar its new height first,
+// so its first layout still has the old width. On a surface of 47.5 twips a
+// device pixel, a bar narrowed to one pixel through the grid is laid out
+// three times: at the old width, at the new, and for the style row; its
+// thumb ends as wide as the control, its right border past the edge.
+TEST_F(ScrollOnTheSurface, AScrollbarTakesItsNewHeightBeforeItsWidth) {
+    screen.SetSizeTwips(8000);
+    DrawForm({195, 195}, {7800, 7800});
+    Draw(ObjType::Scrollbar, Near(10, 10), Near(20, 40));
+    ctlKiroScrollbar* bar = Bar(1);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->KiroScrollbarStyle(), 0);
+    ASSERT_DOUBLE_EQ(bar->Scale(), 47.5);
+    ASSERT_GT(bar->LaidOut().thumb.width(), 40);
+
+    PropertyList list;
+    ASSERT_TRUE(screen.GetObjectPropertiesList(list, ObjType::Scrollbar, bar->KiroName()));
+    list.Value(4) = 1;
+    ASSERT_TRUE(screen.NotifyObjectOfPropertyChange(ObjType::Scrollbar, bar->KiroName(), list));
+    ASSERT_EQ(bar->KiroWidth(), 1);
+    ASSERT_DOUBLE_EQ(bar->PCWidth(), 47.5);
+    const QRectF thumb = bar->LaidOut().thumb;
+    EXPECT_DOUBLE_EQ(thumb.width(), 47.5);
+    EXPECT_TRUE(Messages().isEmpty());
+
+    // Painted a twip to a pixel: black from the left border to the edge.
+    QImage image(48, qCeil(bar->PCHeight()), QImage::Format_RGB32);
+    image.fill(Qt::red);
+    {
+        QPainter painter(&image);
+        bar->paint(&painter, nullptr, nullptr);
+    }
+    const int middle = qRound(thumb.center().y());
+    for (int x : {12, 30, 45}) EXPECT_EQ(image.pixelColor(x, middle), QColor(Qt::black)) << x;
+    EXPECT_EQ(image.pixelColor(5, middle), QColor(Qt::white));
 }
 
 }  // namespace
