@@ -118,7 +118,8 @@ void ctlKiroMenu::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     if (m_border.width() > 0 && m_border.height() > 0) {
         QPen pen(QPalette().color(QPalette::WindowText), kBorderPenWidth);
         painter->setPen(pen);
-        painter->setBrush(Qt::white);
+        // Transparent inside: the form beneath shows through the box.
+        painter->setBrush(Qt::NoBrush);
         const double half = kBorderPenWidth / 2;
         painter->drawRoundedRect(m_border.adjusted(half, half, -half, -half), kCornerRadius, kCornerRadius);
     }

@@ -3,6 +3,7 @@
 // items edited and previewed, and what OK and Cancel leave in the form.
 
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -331,6 +332,34 @@ TEST_F(MenuEditorTest, OkStoresTheMenusAndRenumbersCancelLeavesThemAsTheyWere) {
     EXPECT_EQ(ids, (QVector<int32_t>{0, 2, 3, 4})) << "two forms first, then the menus in order";
     EXPECT_FALSE(screen.IsNewNameUnique(QString(), "MENU_NEW"));
     EXPECT_TRUE(TakeEvents().isEmpty()) << "a menu edit raises no event";
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+// The preview's box is open inside: the form's picture shows through it
+// around the items, and only its border and the items are drawn over it.
+TEST_F(MenuEditorTest, TheFormShowsThroughThePreviewsBox) {
+    DrawForm();
+    Edit([](frmMenu& e) {
+        NewName(e, "MENU_1", e.cmdNew());
+        AddItem(e, "Open");
+        auto* view = e.findChild<QGraphicsView*>();
+        ASSERT_NE(view, nullptr);
+        const ctlKiroMenu* preview = e.ctlSampleMenu();
+        ASSERT_TRUE(preview->isVisible());
+        const QRectF box = preview->sceneBoundingRect();
+        // Above the item's label (120 twips down) and clear of the border (10 to 40).
+        const QPointF inside(box.center().x(), box.top() + 75);
+        const QPointF border(box.left() + 25, box.center().y());
+        const auto pixel = [view](const QImage& image, QPointF at) { return image.pixelColor(view->mapFromScene(at)); };
+        const QImage shown = view->grab().toImage();
+        e.ctlSampleMenu()->setVisible(false);
+        const QImage form = view->grab().toImage();
+        EXPECT_EQ(pixel(shown, inside), pixel(form, inside));
+        EXPECT_NE(pixel(form, inside), QColor(Qt::white)) << "the form's body";
+        EXPECT_EQ(pixel(shown, border), QColor(Qt::black));
+        EXPECT_NE(pixel(form, border), QColor(Qt::black));
+        e.cmdCancel()->click();
+    });
     EXPECT_TRUE(Messages().isEmpty());
 }
 
