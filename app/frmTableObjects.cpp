@@ -26,6 +26,7 @@
 #include "objects/text/ctlKiroList.h"
 #include "objects/text/ctlKiroTextbox.h"
 #include "platform/Ui.h"
+#include "surface/ctlOrvelScreen.h"
 
 namespace {
 
@@ -323,9 +324,19 @@ bool frmTableObjects::GetObjectID(const QString&, int32_t&) { return false; }
 
 void frmTableObjects::OK() {
     if (m_template != nullptr && ctlSourceTable) {
+        // An empty cell takes one more object, and so one more id: past the
+        // last id a file can number, the design would save a file that does
+        // not open again. The surface says so, and the cell stays as it was.
+        ctlKiroObject* old = nullptr;
+        ctlSourceTable->GetObject(m_cellRow, m_cellColumn, old);
+        auto* screen = dynamic_cast<ctlOrvelScreen*>(ctlSourceTable->Holder());
+        if (screen != nullptr && !screen->HasRoomForIds(old == nullptr ? 1 : 0)) return;
         m_template->SetKiroBoundsX(0);
         m_template->SetKiroBoundsY(0);
-        ctlSourceTable->SetObject(m_cellRow, m_cellColumn, m_template);
+        // The new object's id is counted at once, so the next one is
+        // weighed against the limit with it.
+        if (ctlSourceTable->SetObject(m_cellRow, m_cellColumn, m_template) && screen != nullptr && old == nullptr)
+            screen->DistributeObjectIds();
     }
     accept();
 }

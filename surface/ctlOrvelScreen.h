@@ -92,6 +92,9 @@ public:
     // its menus. Nothing is created that would need one more than kIdCapacity.
     int IdsInUse() const { return m_idsInUse; }
     bool IdsExhausted() const { return m_idsInUse >= kIdCapacity; }
+    // Whether count more objects or menus can still be given ids; when not,
+    // says so (once per load while loading) and the caller creates nothing.
+    bool HasRoomForIds(int count);
 
     // --- grid and geometry ---------------------------------------------------
     void ShowGrid(bool show);
@@ -219,10 +222,6 @@ private:
     // Whether object is the live element of its slot in the kind's array.
     bool IsLiveAt(int objType, const ctlKiroObject* object) const;
     int KindOf(const ctlKiroObject* object) const;
-
-    // Whether count more objects or menus can still be given ids; when not,
-    // says so (once per load while loading) and the caller creates nothing.
-    bool HasRoomForIds(int count);
 
     // --- lookups ----------------------------------------------------------------
     bool FindObject(int objType, const QString& name, int& index, ctlKiroObject*& object) const;

@@ -235,4 +235,66 @@ TEST_F(TableObjectEditor, ADesignEditedThroughBothEditorsSavesOpensAndSavesToThe
     EXPECT_EQ(checkbox->KiroHeight(), 10);  // held to the cell's row height
 }
 
+// A design one id short of what a file can number: OK puts an object into
+// an empty cell, which takes the last id; the next empty cell is refused
+// with the surface's message and stays empty, while a cell that holds an
+// object may still change it. The design then saves and opens again.
+TEST_F(TableObjectEditor, OKRefusesAnObjectPastTheLastId) {
+    ctlKiroTable* table = DrawTable(Grid(1, 3));
+    auto string = NewString("old", 0, 0, 20, 8);
+    ASSERT_TRUE(table->SetObject(1, 1, string.get()));
+    screen.DistributeObjectIds();
+    ASSERT_EQ(screen.IdsInUse(), 3);
+    screen.StartLoading();
+    for (int i = screen.IdsInUse(); i < ctlOrvelScreen::kIdCapacity - 1; ++i)
+        ASSERT_TRUE(screen.CreateNewMenuInForm({QStringLiteral("M_%1").arg(i), QStringList{QString(), "Open"}},
+                                               QStringLiteral("FORM_1")));
+    screen.StopLoading();
+    ASSERT_EQ(screen.IdsInUse(), ctlOrvelScreen::kIdCapacity - 1);
+    TakeShown();
+
+    frmTable* editor = Edit(*table);
+    frmTableObjects* objects = EditObject(*editor, 1, 2);
+    ASSERT_NE(objects, nullptr);
+    input::Click(objects->cmdOK(), QPointF(5, 5));
+    EXPECT_TRUE(TakeShown().isEmpty());
+    EXPECT_EQ(screen.IdsInUse(), ctlOrvelScreen::kIdCapacity);
+
+    objects = EditObject(*editor, 1, 3);
+    ASSERT_NE(objects, nullptr);
+    input::Click(objects->cmdOK(), QPointF(5, 5));
+    EXPECT_EQ(TakeShown(), QStringList{"[Couldn't Create Object] The design holds 32768 objects and menus, as many as "
+                                       "a resource file can number (ids 0 to 32767).  No more can be added."});
+    EXPECT_EQ(editor->ObjectEditor(), objects) << "the editor stays open";
+    ctlKiroObject* cell = nullptr;
+    ASSERT_TRUE(table->GetObject(1, 3, cell));
+    EXPECT_EQ(cell, nullptr);
+    input::Click(objects->cmdCancel(), QPointF(5, 5));
+    ASSERT_TRUE(table->GetObject(1, 3, cell));
+    EXPECT_EQ(cell, nullptr);
+
+    // A cell that holds an object takes another in its place: no new id.
+    objects = EditObject(*editor, 1, 1);
+    ASSERT_NE(objects, nullptr);
+    input::Choose(objects->cmbObjects(), "Textbox");
+    input::Click(objects->cmdOK(), QPointF(5, 5));
+    EXPECT_TRUE(TakeShown().isEmpty());
+    ASSERT_TRUE(table->GetObject(1, 1, cell));
+    EXPECT_EQ(GetTableCellObjectType(cell), ObjType::Textbox);
+    input::Click(editor->cmdOK(), QPointF(5, 5));
+    EXPECT_EQ(screen.IdsInUse(), ctlOrvelScreen::kIdCapacity);
+
+    const QByteArray saved = Save();
+    ASSERT_TRUE(Open(saved));
+    EXPECT_TRUE(TakeShown().isEmpty());
+    EXPECT_EQ(screen.IdsInUse(), ctlOrvelScreen::kIdCapacity);
+    ctlKiroTable* reopened = TableAt(1);
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_TRUE(reopened->GetObject(1, 2, cell));
+    EXPECT_EQ(GetTableCellObjectType(cell), ObjType::Button);
+    ASSERT_TRUE(reopened->GetObject(1, 3, cell));
+    EXPECT_EQ(cell, nullptr);
+    EXPECT_EQ(Save(), saved);
+}
+
 }  // namespace
