@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/defs/CaptionFit.h"
 #include "app/defs/TwipGeometry.h"
 #include "platform/Cursor.h"
 #include "surface/ctlOrvelScreen.h"
@@ -33,13 +34,15 @@ frmOptions::frmOptions(ctlOrvelScreen& screen, bool& showBitmapWarning, QWidget*
     m_showGrid->setGeometry(TwipRect(120, 840, 1095, 255));
     m_showWarning = new QCheckBox(QStringLiteral("Show bitmap warning on save"), this);
     m_showWarning->setGeometry(TwipRect(120, 1200, 2775, 195));
-    WidenToText(m_showGrid);
-    WidenToText(m_showWarning);
+    FitCaption(m_showGrid);
+    FitCaption(m_showWarning);
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setGeometry(TwipRect(2280, 2040, 1095, 375));
+    FitCaption(m_ok);
     m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cancel->setGeometry(TwipRect(3480, 2040, 1095, 375));
+    FitCaption(m_cancel);
     connect(m_ok, &QPushButton::clicked, this, &frmOptions::ApplyAndClose);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/ctlPropertyView.h"
+#include "app/defs/CaptionFit.h"
 #include "app/defs/ChoiceLists.h"
 #include "app/defs/TwipGeometry.h"
 #include "objects/KindRegistry.h"
@@ -160,7 +161,8 @@ frmTableObjects::frmTableObjects(QWidget* parent)
     m_propView->setGeometry(TwipRect(6120, 120, 5055, 5775));
     m_kindLabel = new QLabel(QStringLiteral("Object Type"), this);
     m_kindLabel->setGeometry(TwipRect(120, 6240, 975, 255));
-    WidenToText(m_kindLabel);
+    // Its box reaches into the kind box beside it: the text ends before it.
+    FitCaption(m_kindLabel, TwipsToPx(1080 - 120 - 30));
     m_kinds = new QComboBox(this);
     m_kinds->setObjectName(QStringLiteral("cmbObjects"));
     m_kinds->setEditable(false);
@@ -172,9 +174,11 @@ frmTableObjects::frmTableObjects(QWidget* parent)
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     m_ok->setGeometry(TwipRect(9960, 6000, 1215, 375));
+    FitCaption(m_ok);
     m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("cmdCancel"));
     m_cancel->setGeometry(TwipRect(9960, 6480, 1215, 375));
+    FitCaption(m_cancel);
 
     connect(m_kinds, &QComboBox::currentIndexChanged, this, &frmTableObjects::KindPicked);
     connect(m_propView, &ctlPropertyView::PropertyChanged, this, &frmTableObjects::PropertyEdited);

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include "app/defs/CaptionFit.h"
 #include "app/defs/TwipGeometry.h"
 #include "platform/Ui.h"
 
@@ -38,6 +39,7 @@ frmCheckbox::frmCheckbox(QWidget* parent)
     m_label1 = new QLabel(QStringLiteral("Checkbox"), this);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->move(TwipsToPx(120), TwipsToPx(120));
+    FitCaption(m_label1, TwipsToPx(2160 - 120 - 30));  // before the other label
     m_label1->adjustSize();
     m_checkboxes = new QComboBox(this);
     m_checkboxes->setObjectName(QStringLiteral("cmbCheckbox"));
@@ -46,16 +48,18 @@ frmCheckbox::frmCheckbox(QWidget* parent)
     m_label2 = new QLabel(QStringLiteral("Related Checkboxes"), this);
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_label2->setGeometry(TwipRect(2160, 120, 1575, 255));
-    WidenToText(m_label2);
+    FitCaption(m_label2);
     m_related = new QListWidget(this);
     m_related->setObjectName(QStringLiteral("lbCheckboxes"));
     m_related->setGeometry(TwipRect(2160, 360, 2055, 2760));
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     m_ok->setGeometry(TwipRect(4320, 2280, 1095, 375));
+    FitCaption(m_ok);
     m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("cmdCancel"));
     m_cancel->setGeometry(TwipRect(4320, 2760, 1095, 375));
+    FitCaption(m_cancel);
 
     connect(m_checkboxes, &QComboBox::currentIndexChanged, this, &frmCheckbox::CheckboxChosen);
     connect(m_related, &QListWidget::itemChanged, this, &frmCheckbox::ItemCheckChanged);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/defs/CaptionFit.h"
 #include "app/defs/TwipGeometry.h"
 #include "objects/controls/ctlKiroPopupTrigger.h"
 #include "objects/text/ItemEntry.h"
@@ -23,6 +24,7 @@ QPushButton* Button(const QString& caption, const QRect& place, QWidget* parent)
     button->setGeometry(place);
     // Enter belongs to Add, whichever button has the focus.
     button->setAutoDefault(false);
+    FitCaption(button);
     return button;
 }
 }  // namespace
@@ -35,12 +37,14 @@ frmPopupTrigger::frmPopupTrigger(QWidget* parent)
 
     m_label1 = new QLabel(QStringLiteral("Item Name"), this);
     m_label1->setGeometry(TwipRect(120, 120, 1455, 255));
+    FitCaption(m_label1);
     m_newItem = new QLineEdit(this);
     m_newItem->setGeometry(TwipRect(120, 360, 2055, 285));
     m_add = Button(QStringLiteral("Add"), TwipRect(120, 720, 2055, 375), this);
     m_add->setDefault(true);
     m_label3 = new QLabel(QStringLiteral("Top Item"), this);
     m_label3->move(TwipsToPx(120), TwipsToPx(1320));
+    FitCaption(m_label3, TwipsToPx(2280 - 120 - 30));  // before the list
     m_label3->adjustSize();
     m_topItem = new QComboBox(this);
     m_topItem->setEditable(false);
@@ -49,6 +53,7 @@ frmPopupTrigger::frmPopupTrigger(QWidget* parent)
 
     m_label2 = new QLabel(QStringLiteral("List"), this);
     m_label2->setGeometry(TwipRect(2280, 120, 1095, 255));
+    FitCaption(m_label2);
     m_items = new QListWidget(this);
     m_items->setGeometry(TwipRect(2280, 360, 1455, 2760));
     m_items->setSelectionMode(QAbstractItemView::SingleSelection);

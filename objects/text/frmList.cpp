@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "app/defs/CaptionFit.h"
 #include "app/defs/TwipGeometry.h"
 #include "app/defs/Utils.h"
 #include "objects/text/ItemEntry.h"
@@ -19,16 +20,19 @@ namespace {
 const QString kTitle = QStringLiteral("List Editor");
 constexpr int kDefaultLimit = 10;
 
-QLabel* AddLabel(QWidget* parent, const QString& caption, double left, double top, double width = 0,
-                 double height = 0) {
+// A label of the given size, or one sized to its text that ends before the
+// control beside it (room, in twips); either way its caption fits.
+QLabel* AddLabel(QWidget* parent, const QString& caption, double left, double top, double width, double height) {
     auto* label = new QLabel(caption, parent);
-    if (width > 0) {
-        label->setGeometry(TwipRect(left, top, width, height));
-        WidenToText(label);
-    } else {
-        label->move(TwipsToPx(left), TwipsToPx(top));
-        label->adjustSize();
-    }
+    label->setGeometry(TwipRect(left, top, width, height));
+    FitCaption(label);
+    return label;
+}
+QLabel* AddLabel(QWidget* parent, const QString& caption, double left, double top, double room) {
+    auto* label = new QLabel(caption, parent);
+    label->move(TwipsToPx(left), TwipsToPx(top));
+    FitCaption(label, TwipsToPx(room));
+    label->adjustSize();
     return label;
 }
 
@@ -36,6 +40,7 @@ QPushButton* AddButton(QWidget* parent, const QString& caption, double left, dou
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(TwipRect(left, top, width, 375));
     button->setAutoDefault(false);
+    FitCaption(button);
     return button;
 }
 
@@ -59,10 +64,10 @@ void frmList::BuildControls() {
     m_txtNewItem->setGeometry(TwipRect(120, 360, 2055, 285));
     m_cmdAdd = AddButton(this, QStringLiteral("Add"), 120, 720, 2055);
     m_cmdAdd->setDefault(true);  // Enter adds the item
-    AddLabel(this, QStringLiteral("Max Num on Display"), 120, 1320);
+    AddLabel(this, QStringLiteral("Max Num on Display"), 120, 1320, 2280 - 120 - 30);
     m_txtMaxNum = new QLineEdit(this);
     m_txtMaxNum->setGeometry(TwipRect(120, 1560, 2055, 285));
-    AddLabel(this, QStringLiteral("Top Item"), 120, 2040);
+    AddLabel(this, QStringLiteral("Top Item"), 120, 2040, 2280 - 120 - 30);
     m_cmbTopItemNum = new QComboBox(this);
     m_cmbTopItemNum->setEditable(false);
     m_cmbTopItemNum->setGeometry(TwipRect(120, 2280, 2055, 315));

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "app/defs/CaptionFit.h"
 #include "app/defs/TwipGeometry.h"
 #include "app/defs/Utils.h"
 #include "objects/text/ItemEntry.h"
@@ -38,16 +39,19 @@ constexpr double kPreviewScale = 36.6;
 constexpr double kPreviewLeftInset = 146.4;  // 4 device pixels
 constexpr double kPreviewBottomGap = 120;
 
-QLabel* AddLabel(QWidget* parent, const QString& caption, double left, double top, double width = 0,
-                 double height = 0) {
+// A label of the given size, or one sized to its text that ends before the
+// control beside it (room, in twips); either way its caption fits.
+QLabel* AddLabel(QWidget* parent, const QString& caption, double left, double top, double width, double height) {
     auto* label = new QLabel(caption, parent);
-    if (width > 0) {
-        label->setGeometry(TwipRect(left, top, width, height));
-        WidenToText(label);
-    } else {
-        label->move(TwipsToPx(left), TwipsToPx(top));
-        label->adjustSize();
-    }
+    label->setGeometry(TwipRect(left, top, width, height));
+    FitCaption(label);
+    return label;
+}
+QLabel* AddLabel(QWidget* parent, const QString& caption, double left, double top, double room) {
+    auto* label = new QLabel(caption, parent);
+    label->move(TwipsToPx(left), TwipsToPx(top));
+    FitCaption(label, TwipsToPx(room));
+    label->adjustSize();
     return label;
 }
 
@@ -55,6 +59,7 @@ QPushButton* AddButton(QWidget* parent, const QString& caption, double left, dou
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(TwipRect(left, top, width, 375));
     button->setAutoDefault(false);
+    FitCaption(button);
     return button;
 }
 
@@ -102,13 +107,13 @@ frmMenu::frmMenu(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
 frmMenu::~frmMenu() = default;
 
 void frmMenu::BuildControls() {
-    AddLabel(this, QStringLiteral("Current Menu"), 120, 120);
+    AddLabel(this, QStringLiteral("Current Menu"), 120, 120, 4560 - 120 - 30);
     m_cmbMenu = new QComboBox(this);
     m_cmbMenu->setEditable(false);
     m_cmbMenu->setGeometry(TwipRect(120, 360, 2775, 315));
     m_cmdDelete = AddButton(this, QStringLiteral("Delete"), 3000, 360, 1335);
     AddRule(this, 840);
-    AddLabel(this, QStringLiteral("New Menu Name"), 120, 960);
+    AddLabel(this, QStringLiteral("New Menu Name"), 120, 960, 1440 - 120 - 30);
     m_txtNewName = new QLineEdit(kDefaultNewName, this);
     m_txtNewName->setGeometry(TwipRect(1440, 960, 2895, 285));
     m_cmdNew = AddButton(this, QStringLiteral("New"), 120, 1440, 1335);
