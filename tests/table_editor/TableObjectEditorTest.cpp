@@ -238,7 +238,8 @@ TEST_F(TableObjectEditor, ADesignEditedThroughBothEditorsSavesOpensAndSavesToThe
 // A design one id short of what a file can number: OK puts an object into
 // an empty cell, which takes the last id; the next empty cell is refused
 // with the surface's message and stays empty, while a cell that holds an
-// object may still change it. The design then saves and opens again.
+// object may still change it, and an object removed gives its id back. The
+// design then saves and opens again.
 TEST_F(TableObjectEditor, OKRefusesAnObjectPastTheLastId) {
     ctlKiroTable* table = DrawTable(Grid(1, 3));
     auto string = NewString("old", 0, 0, 20, 8);
@@ -281,6 +282,12 @@ TEST_F(TableObjectEditor, OKRefusesAnObjectPastTheLastId) {
     EXPECT_TRUE(TakeShown().isEmpty());
     ASSERT_TRUE(table->GetObject(1, 1, cell));
     EXPECT_EQ(GetTableCellObjectType(cell), ObjType::Textbox);
+
+    Command(*editor, 1, 2, frmTable::RemoveObject);
+    objects = EditObject(*editor, 1, 3);
+    ASSERT_NE(objects, nullptr);
+    input::Click(objects->cmdOK(), QPointF(5, 5));
+    EXPECT_TRUE(TakeShown().isEmpty());
     input::Click(editor->cmdOK(), QPointF(5, 5));
     EXPECT_EQ(screen.IdsInUse(), ctlOrvelScreen::kIdCapacity);
 
@@ -291,9 +298,9 @@ TEST_F(TableObjectEditor, OKRefusesAnObjectPastTheLastId) {
     ctlKiroTable* reopened = TableAt(1);
     ASSERT_NE(reopened, nullptr);
     ASSERT_TRUE(reopened->GetObject(1, 2, cell));
-    EXPECT_EQ(GetTableCellObjectType(cell), ObjType::Button);
-    ASSERT_TRUE(reopened->GetObject(1, 3, cell));
     EXPECT_EQ(cell, nullptr);
+    ASSERT_TRUE(reopened->GetObject(1, 3, cell));
+    EXPECT_EQ(GetTableCellObjectType(cell), ObjType::Button);
     EXPECT_EQ(Save(), saved);
 }
 
