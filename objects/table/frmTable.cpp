@@ -19,6 +19,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "app/defs/CaptionFit.h"
 #include "app/defs/Converters.h"
 #include "app/defs/TwipGeometry.h"
 #include "app/defs/Utils.h"
@@ -44,13 +45,8 @@ QLabel* Caption(const QString& text, QWidget* parent, int left, int top, bool en
                 int room = kCaptionRoom) {
     auto* label = new QLabel(text, parent);
     label->move(TwipsToPx(left), TwipsToPx(top));
+    FitCaption(label, TwipsToPx(room));
     label->adjustSize();
-    QFont font = label->font();
-    while (label->width() > TwipsToPx(room) && font.pointSizeF() > 6) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-        label->setFont(font);
-        label->adjustSize();
-    }
     label->setEnabled(enabled);
     return label;
 }
