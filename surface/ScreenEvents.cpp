@@ -70,6 +70,11 @@ void ctlOrvelScreen::ObjectMouseUp(ctlKiroObject& object, int16_t& button, int16
     if (m_editState != 2) return;
     m_editState = 0;
     const QString name = object.KiroName();
+    // Dragged away from the edge that narrowed it, an object sized by its
+    // picture takes that size again, as it would when its file is opened.
+    QPointer<ctlKiroObject> dragged(&object);
+    object.FitToPicture();
+    if (!dragged) return;
     SelectObject(code, name, &object);
     emit ChangedObject(code, name);
 }

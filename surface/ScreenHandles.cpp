@@ -166,6 +166,8 @@ void ctlOrvelScreen::EndNodeResize() {
         plat::MsgBox(plat::LoadResString(kMessageNoResize), plat::LoadResString(kTitleNoResize));
     else
         ResizeObject(type, name, m_bandX1, m_bandY1, m_bandX2, m_bandY2);
+    // A size its picture would undo on opening is undone now.
+    if (object) object->FitToPicture();
     emit ChangedObject(type, name);
     if (object) {
         object->setVisible(true);

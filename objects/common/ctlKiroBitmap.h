@@ -18,6 +18,7 @@ class ctlKiroBitmap : public ctlKiroObject {
     Q_OBJECT
 public:
     explicit ctlKiroBitmap(QGraphicsItem* parent = nullptr);
+    void FitToPicture() override;
 
     bool ResizeOK() const override { return false; }
     bool VertResizeOK() const override { return false; }
@@ -92,9 +93,6 @@ protected:
     bool ResetsPointerOnMove() const override { return false; }
 
 private:
-    // Gives the object its picture's size again where a screen edge had
-    // narrowed it and a move has made room, as opening its file would.
-    void FitToPicture();
 
     struct Picture {
         int x = 0;

@@ -120,6 +120,11 @@ public:
     // design values (the dialogs may live outside the object).
     void RaiseEdited();
 
+    // Kinds whose size their picture sets take that size again where a
+    // screen edge had narrowed them and a move or resize has made room, as
+    // opening their file would; the others keep their size.
+    virtual void FitToPicture() {}
+
 protected:
     // The control's resize handling: device size from PC size, then layout.
     // Kinds whose device size does not follow their window override it.

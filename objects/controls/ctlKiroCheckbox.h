@@ -22,6 +22,7 @@ class ctlKiroCheckbox : public ctlKiroControl {
     Q_OBJECT
 public:
     explicit ctlKiroCheckbox(QGraphicsItem* parent = nullptr);
+    void FitToPicture() override;
 
     // True only while a newly loaded picture reports its size.
     bool ResizeOK() const override { return m_resizeOK; }
@@ -119,9 +120,6 @@ private:
     // Width and height rows: while a picture is shown the object keeps its
     // size, as opening its file would give it back.
     void ApplyPictureSizedRows(const PropertyList& list, int rowWidth, int rowHeight);
-    // Gives the object its picture's size again where a screen edge had
-    // narrowed it and a move has made room, as opening its file would.
-    void FitToPicture();
 
     void SetPictureX(int index, long long x);
     void SetPictureY(int index, long long y);

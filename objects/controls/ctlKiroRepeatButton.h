@@ -20,6 +20,7 @@ class ctlKiroRepeatButton : public ctlKiroControl {
     Q_OBJECT
 public:
     explicit ctlKiroRepeatButton(QGraphicsItem* parent = nullptr);
+    void FitToPicture() override;
 
     // True only while a newly loaded picture reports its size.
     bool ResizeOK() const override { return m_resizeOK; }
@@ -84,9 +85,6 @@ private:
     // Keeps a name whose file is not there, without a picture.
     void KeepMissingBitmapFile(const QString& file);
     void ApplyPositionRow(const PropertyList& list, int row, bool isX);
-    // Gives the object its picture's size again where a screen edge had
-    // narrowed it and a move has made room, as opening its file would.
-    void FitToPicture();
 
     bool m_resizeOK = false;
     int m_bitmapX = 0;

@@ -31,6 +31,8 @@ class ctlKiroScrollbar : public ctlKiroObject {
     Q_OBJECT
 public:
     explicit ctlKiroScrollbar(QGraphicsItem* parent = nullptr);
+    // Widens a style 0 bar to its arrows, as opening its file would.
+    void FitToPicture() override;
 
     bool ResizeOK() const override { return true; }
     bool VertResizeOK() const override { return true; }
@@ -176,8 +178,6 @@ private:
     // The width row of a bar that will be of the given style: narrower than
     // its arrows it is refused, as opening its file would widen it again.
     void ApplyArrowWidthRow(const PropertyList& list, int row, int style);
-    // Widens a style 0 bar to its arrows, as opening its file would.
-    void FitToArrows();
 
     // The text label of style 3 takes the mouse itself and passes nothing on.
     bool IsOnLabel(const QPointF& pos) const { return m_parts.labelVisible && m_parts.label.contains(pos); }

@@ -94,7 +94,7 @@ bool ctlKiroScrollbar::SetPropertyList(PropertyList& list) {
     SetArrowDepth(0, ValueText(list.Value(17)) == kDepthTwo ? 2 : 4);
     SetArrowDepth(1, ValueText(list.Value(18)) == kDepthTwo ? 2 : 4);
     // A new style or place may leave a style 0 bar narrower than its arrows.
-    FitToArrows();
+    FitToPicture();
     return true;
 }
 
@@ -115,7 +115,7 @@ void ctlKiroScrollbar::ApplyArrowWidthRow(const PropertyList& list, int row, int
     ApplyWidthRow(list, row);
 }
 
-void ctlKiroScrollbar::FitToArrows() {
+void ctlKiroScrollbar::FitToPicture() {
     const int widest = WidestShownArrow();
     if (KiroScrollbarStyle() == 0 && widest > KiroWidth() && KiroBoundsX() + KiroWidth() < 160)
         RaiseResized(widest, KiroHeight());

@@ -2,6 +2,7 @@
 // size they open with.
 
 #include "PicturesFixture.h"
+#include "surface/SelectionHandles.h"
 
 namespace {
 
@@ -37,6 +38,22 @@ TEST_F(PicturesInTheEditor, ObjectsSizedByTheirPicturesOpenAtTheSizeTheEditorSho
         PressRow(row, wide);
         EditRow("X Pos", "20");
     };
+    // The same, moved away with the mouse instead of the grid.
+    const auto narrowedThenDragged = [&](int tool, int kind, const char* row) {
+        DrawBox(tool, 20, 20, 12, 60);
+        EditRow("X Pos", "150");
+        PressRow(row, wide);
+        const ctlKiroObject* object = Screen().ObjectAt(kind, 1);
+        ASSERT_NE(object, nullptr);
+        const QPointF grip(object->Left() + object->PCWidth() / 2, object->Top() + object->PCHeight() / 2);
+        Drag(grip, grip - QPointF(T(100) - T(0), 0));
+    };
+    // A style 0 bar narrowed below its arrow with the right-hand handle.
+    const auto scrollbarNarrowedByItsHandle = [&] {
+        scrollbar();
+        const QPointF handle = Screen().Handles().Item(NodeHandle::CenterRight)->sceneBoundingRect().center();
+        Drag(handle, handle - QPointF(T(8) - T(0), 0));
+    };
     const QStringList noResize{"Manual resize not allowed for this object"};
     const QStringList badWidth{"Invalid width value"};
     const std::vector<Case> cases = {
@@ -65,6 +82,20 @@ TEST_F(PicturesInTheEditor, ObjectsSizedByTheirPicturesOpenAtTheSizeTheEditorSho
          [&] { narrowedThenMoved(Tool::ToolRepeatButton, "Bitmap File"); }, ObjType::RepeatButton, {40, 8}, {}},
         {"bitmap narrowed at the edge, then moved",
          [&] { narrowedThenMoved(Tool::ToolBitmap, "Bitmap 1 (Clicked)"); }, ObjType::Bitmap, {40, 8}, {}},
+        {"checkbox narrowed at the edge, then dragged",
+         [&] { narrowedThenDragged(Tool::ToolCheckbox, ObjType::Checkbox, "Checked Bitmap File"); }, ObjType::Checkbox,
+         {40, 8}, {}},
+        {"scrollbar narrowed at the edge, then dragged",
+         [&] { narrowedThenDragged(Tool::ToolScrollbar, ObjType::Scrollbar, "Up/Left Bitmap File"); },
+         ObjType::Scrollbar, {40, -1}, {}},
+        {"repeat button narrowed at the edge, then dragged",
+         [&] { narrowedThenDragged(Tool::ToolRepeatButton, ObjType::RepeatButton, "Bitmap File"); },
+         ObjType::RepeatButton, {40, 8}, {}},
+        {"bitmap narrowed at the edge, then dragged",
+         [&] { narrowedThenDragged(Tool::ToolBitmap, ObjType::Bitmap, "Bitmap 1 (Clicked)"); }, ObjType::Bitmap,
+         {40, 8}, {}},
+        {"scrollbar narrowed below its arrow by its handle", scrollbarNarrowedByItsHandle, ObjType::Scrollbar,
+         {10, -1}, {}},
     };
     const QString resource = root.filePath(QStringLiteral("sized.txt"));
     for (const Case& c : cases) {
@@ -79,7 +110,9 @@ TEST_F(PicturesInTheEditor, ObjectsSizedByTheirPicturesOpenAtTheSizeTheEditorSho
         const QSize edited(object->KiroWidth(), object->KiroHeight());
         EXPECT_EQ(edited.width(), c.expected.width()) << "in the editor";
         // A height that the mouse drew (-1) is whatever the band gave.
-        if (c.expected.height() >= 0) EXPECT_EQ(edited.height(), c.expected.height()) << "in the editor";
+        if (c.expected.height() >= 0) {
+            EXPECT_EQ(edited.height(), c.expected.height()) << "in the editor";
+        }
         RoundTrip(resource);
         object = Screen().ObjectAt(c.kind, 1);
         ASSERT_NE(object, nullptr);
