@@ -27,6 +27,13 @@ int ClampInt(long long value, int low, int high) { return static_cast<int>(std::
 bool ctlOrvelScreen::HasRoomForIds(int count) {
     if (count <= 0 || m_idsInUse <= kIdCapacity - count) return true;
     const bool loading = m_editState == 5;
+    // Cell objects the Table Editor removed give their ids back only when
+    // the ids are next counted: count afresh before refusing. A load keeps
+    // its own count, since its objects are numbered when it ends.
+    if (!loading) {
+        DistributeObjectIds();
+        if (m_idsInUse <= kIdCapacity - count) return true;
+    }
     if (loading && m_idLimitTold) return false;
     m_idLimitTold = loading;
     plat::MsgBox(QStringLiteral("The design holds %1 objects and menus, as many as a resource file can number "

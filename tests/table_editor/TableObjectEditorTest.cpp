@@ -291,6 +291,18 @@ TEST_F(TableObjectEditor, OKRefusesAnObjectPastTheLastId) {
     input::Click(editor->cmdOK(), QPointF(5, 5));
     EXPECT_EQ(screen.IdsInUse(), ctlOrvelScreen::kIdCapacity);
 
+    // A cell object removed in the Table Editor gives its id back to the
+    // surface too: an object drawn then is made, and at the limit again the
+    // next is refused.
+    editor = Edit(*table);
+    Command(*editor, 1, 3, frmTable::RemoveObject);
+    input::Click(editor->cmdOK(), QPointF(5, 5));
+    EXPECT_TRUE(screen.CreateObject(ObjType::String));
+    EXPECT_TRUE(TakeShown().isEmpty());
+    EXPECT_FALSE(screen.CreateObject(ObjType::String));
+    EXPECT_EQ(TakeShown().size(), 1);
+    EXPECT_EQ(screen.IdsInUse(), ctlOrvelScreen::kIdCapacity);
+
     const QByteArray saved = Save();
     ASSERT_TRUE(Open(saved));
     EXPECT_TRUE(TakeShown().isEmpty());
@@ -300,7 +312,8 @@ TEST_F(TableObjectEditor, OKRefusesAnObjectPastTheLastId) {
     ASSERT_TRUE(reopened->GetObject(1, 2, cell));
     EXPECT_EQ(cell, nullptr);
     ASSERT_TRUE(reopened->GetObject(1, 3, cell));
-    EXPECT_EQ(GetTableCellObjectType(cell), ObjType::Button);
+    EXPECT_EQ(cell, nullptr);
+    EXPECT_EQ(screen.NumStrings(), 1);
     EXPECT_EQ(Save(), saved);
 }
 
