@@ -94,8 +94,10 @@ void ctlKiroLine::SetKiroColor(int greyLevel) {
     if (IsGreyLevel(greyLevel)) m_colorWord = ColorToString(greyLevel);
 }
 
+// The block carries the thickness as a 16-bit number: a larger one would be
+// written but not read back.
 void ctlKiroLine::SetKiroThick(long long thick) {
-    if (thick < 0 || thick > std::numeric_limits<int32_t>::max()) {
+    if (thick < 0 || thick > std::numeric_limits<int16_t>::max()) {
         ShowInvalidValue(QStringLiteral("KiroThick"));
         return;
     }
@@ -246,9 +248,9 @@ bool ctlKiroLine::SetPropertyList(PropertyList& list) {
     if (const auto v = RowNumber(list, 5); v && *v != m_endY) SetKiroEndY(*v);
     // The holder derives the slope, the box and both points again.
     RaiseLineResized();
-    // Zero, negative and non-numeric thicknesses are passed over.
-    if (const auto t = RowNumber(list, 8); t && *t != m_thick && *t > 0 && *t <= std::numeric_limits<int32_t>::max())
-        SetKiroThick(*t);
+    // Zero, negative and non-numeric thicknesses are passed over; the setter
+    // refuses one past what the block reads back.
+    if (const auto t = RowNumber(list, 8); t && *t != m_thick && *t > 0) SetKiroThick(*t);
     SetKiroLineStyle(LineStyleFromText(ValueText(list.Value(7))));
     SetKiroColor(StringToColor(ValueText(list.Value(6))));
     SetKiroVisible(StringToBoolean(ValueText(list.Value(9))));

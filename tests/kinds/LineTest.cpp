@@ -257,13 +257,22 @@ TEST_F(LineTest, ThicknessRowTakesOnlyPositiveNumbers) {
         QVariant entry;
         int thick;
     };
-    for (const Case& c : {Case{"0", 1}, Case{"-3", 1}, Case{"abc", 1}, Case{"4", 4}, Case{"9999999999", 4}}) {
+    for (const Case& c : {Case{"0", 1}, Case{"-3", 1}, Case{"abc", 1}, Case{"4", 4}, Case{"32767", 32767}}) {
         PropertyList list = Rows();
         list.Value(8) = c.entry;
         ASSERT_TRUE(line->SetPropertyList(list));
         EXPECT_EQ(line->KiroThick(), c.thick) << c.entry.toString().toStdString();
     }
     EXPECT_TRUE(Messages().isEmpty());
+    // Past the block's 16 bits the row is refused as the setter refuses.
+    for (const char* entry : {"32768", "65536", "2147483647", "9999999999"}) {
+        PropertyList list = Rows();
+        list.Value(8) = entry;
+        ASSERT_TRUE(line->SetPropertyList(list));
+        EXPECT_EQ(line->KiroThick(), 32767) << entry;
+    }
+    EXPECT_EQ(Messages(), QStringList(4, "Invalid value"));
+    EXPECT_EQ(Titles(), QStringList(4, "KiroThick"));
 }
 
 TEST_F(LineTest, ResourceBlockCarriesTheStartPointInItsBounds) {
