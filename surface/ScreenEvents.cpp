@@ -102,6 +102,14 @@ void ctlOrvelScreen::ObjectMoved(ctlKiroObject& object, int16_t& newX, int16_t& 
     if (object.KiroWidth() + newX > 160) newX = static_cast<int16_t>(160 - object.KiroWidth());
     if (object.KiroHeight() + newY > 160) newY = static_cast<int16_t>(160 - object.KiroHeight());
     MoveObject(code, object.KiroName(), TwipsPosition(newX), TwipsPosition(newY));
+    // A window drawn between device pixels is up to half a pixel larger than
+    // the device size it stands for; set on whole pixels against the screen's
+    // right or bottom edge it would run past it, and a handle pressed later
+    // would take that edge for its anchor. It takes the size it stands for.
+    if (object.Left() + object.PCWidth() > m_width - kMargin)
+        object.SetPCWidth(m_pixelScale * static_cast<float>(object.KiroWidth()));
+    if (object.Top() + object.PCHeight() > m_height - kMargin)
+        object.SetPCHeight(m_pixelScale * static_cast<float>(object.KiroHeight()));
     PlaceNodes(&object, false);
 }
 

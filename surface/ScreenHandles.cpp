@@ -1,6 +1,8 @@
 // The selection, its ten handles, and resizing the selected object by
 // dragging a handle.
 #include <QPointer>
+#include <algorithm>
+
 
 #include "app/defs/ObjectTypes.h"
 #include "app/defs/Utils.h"
@@ -128,8 +130,9 @@ void ctlOrvelScreen::HandleMouseDown(int handle) {
 
 void ctlOrvelScreen::BeginNodeResize(int x1, int y1, int x2, int y2, ctlKiroObject* object) {
     m_editState = 3;
-    m_bandX1 = x1;
-    m_bandY1 = y1;
+    // The anchor is held on the screen, as a drawing's is.
+    m_bandX1 = std::clamp(x1, kMargin, m_width - kMargin);
+    m_bandY1 = std::clamp(y1, kMargin, m_height - kMargin);
     m_bandX2 = x2;
     m_bandY2 = y2;
     object->setVisible(false);
