@@ -79,6 +79,7 @@ bool ctlOrvelScreen::CreateObject(int curObject) {
     if (curObject == ObjType::Form) {
         m_currentDesignForm = name;
         m_currentFormObject = static_cast<ctlKiroForm*>(object);
+        m_lastHiddenForm.clear();
     } else if (m_currentFormObject != nullptr) {
         m_currentFormObject->EmbedObject(curObject, name, object);
     }

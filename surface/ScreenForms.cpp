@@ -12,6 +12,7 @@ bool ctlOrvelScreen::HideForm(const QString& name) {
     form->HideEmbeddedObjects();
     m_currentDesignForm.clear();
     m_currentFormObject = nullptr;
+    m_lastHiddenForm = form;
     form->setVisible(false);
     AddLogLine(QStringLiteral("Form hidden: ") + name);
     return true;
@@ -20,6 +21,7 @@ bool ctlOrvelScreen::HideForm(const QString& name) {
 bool ctlOrvelScreen::ShowForm(const QString& name) {
     auto* form = static_cast<ctlKiroForm*>(FindObject(ObjType::Form, name));
     if (form == nullptr) return false;
+    m_lastHiddenForm.clear();
     m_currentDesignForm = name;
     m_currentFormObject = form;
     form->ShowEmbeddedObjects();

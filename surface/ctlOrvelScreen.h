@@ -288,6 +288,9 @@ private:
     bool m_allowDrawingOnObjects = false;
     QString m_currentDesignForm;
     ctlKiroForm* m_currentFormObject = nullptr;
+    // The form hidden last: the current form before the Form tool was picked,
+    // shown again when its band makes no form.
+    QPointer<ctlKiroObject> m_lastHiddenForm;
     int m_selectedObjectType = 16;
     QString m_selectedObjectName;
     ctlKiroObject* m_selectedObjectRef = nullptr;
