@@ -1,0 +1,343 @@
+#include "SequenceFixture.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <sstream>
+
+#include "objects/KindRegistry.h"
+
+namespace seq {
+namespace {
+
+// The kinds of the toolbar that draw, the form's among them.
+const int kDrawingTools[] = {Tool::ToolForm,        Tool::ToolButtonKind, Tool::ToolRepeatButton, Tool::ToolPushButton,
+                             Tool::ToolTextbox,     Tool::ToolField,      Tool::ToolCheckbox,     Tool::ToolPopupTrigger,
+                             Tool::ToolList,        Tool::ToolScrollbar,  Tool::ToolString,       Tool::ToolBitmap,
+                             Tool::ToolLine,        Tool::ToolSchedulerLine, Tool::ToolTable};
+
+// What a user may type into a row: the screen's numbers and their edges,
+// numbers past every integer width, negative ones, fractions, blanks, names,
+// Latin-1 and other text.
+const char* const kTyped[] = {
+    "0", "1", "2", "4", "12", "20", "40", "79", "80", "100", "150", "158", "159", "160", "161", "164", "165",
+    "200", "255", "256", "1000", "32767", "32768", "65535", "65536", "99999", "2147483647", "2147483648",
+    "4294967296", "99999999999999999999", "-1", "-2", "-159", "-160", "-32768", "-32769", "-2147483648",
+    "-2147483649", "0.5", "12.5", "79.5", "-0.5", "1e3", "1E9", "&H10", " ", "   ", "", " 7", "7 ", "Hello",
+    "Two words", "NAME_2", "FORM_1", "LIST_1", "BUTTON_1", "TRUE", "FALSE", "x", "\xc3\xa9t\xc3\xa9",
+    "\xc3\x9c" "ber", "\xce\xa9\xce\xbc\xce\xad\xce\xb3\xce\xb1", "\xe5\x90\x8d\xe5\x89\x8d", "tab\there",
+    "semi;colon", "quote\"d", "comma,d", "back\\slash", "a=b"};
+
+double Coordinate(std::mt19937& rng) {
+    // Mostly on the screen, sometimes past it, now and then between pixels.
+    std::uniform_int_distribution<int> pick(0, 9);
+    double v = pick(rng) < 8 ? std::uniform_int_distribution<int>(0, 160)(rng)
+                             : std::uniform_int_distribution<int>(-40, 220)(rng);
+    if (pick(rng) == 0) v += 0.5;
+    return v;
+}
+
+QString Typed(std::mt19937& rng) {
+    const int n = static_cast<int>(std::size(kTyped));
+    if (std::uniform_int_distribution<int>(0, 4)(rng) == 0)
+        return QString::number(std::uniform_int_distribution<int>(-20, 180)(rng));
+    if (std::uniform_int_distribution<int>(0, 30)(rng) == 0) return QString(std::uniform_int_distribution<int>(70, 300)(rng), QLatin1Char('W'));
+    return QString::fromUtf8(kTyped[std::uniform_int_distribution<int>(0, n - 1)(rng)]);
+}
+
+std::string Quoted(const QString& text) {
+    std::string out = "\"";
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\')) out += '\\';
+        if (c == QLatin1Char('\t')) {
+            out += "\\t";
+            continue;
+        }
+        out += QString(c).toStdString();
+    }
+    return out + "\"";
+}
+
+const char* ToolName(int tool) {
+    switch (tool) {
+        case Tool::ToolForm: return "ToolForm";
+        case Tool::ToolButtonKind: return "ToolButtonKind";
+        case Tool::ToolRepeatButton: return "ToolRepeatButton";
+        case Tool::ToolPushButton: return "ToolPushButton";
+        case Tool::ToolTextbox: return "ToolTextbox";
+        case Tool::ToolField: return "ToolField";
+        case Tool::ToolCheckbox: return "ToolCheckbox";
+        case Tool::ToolPopupTrigger: return "ToolPopupTrigger";
+        case Tool::ToolList: return "ToolList";
+        case Tool::ToolScrollbar: return "ToolScrollbar";
+        case Tool::ToolString: return "ToolString";
+        case Tool::ToolBitmap: return "ToolBitmap";
+        case Tool::ToolLine: return "ToolLine";
+        case Tool::ToolSchedulerLine: return "ToolSchedulerLine";
+        case Tool::ToolTable: return "ToolTable";
+        default: return "Tool?";
+    }
+}
+
+}  // namespace
+
+std::string Step::Text() const {
+    std::ostringstream out;
+    switch (kind) {
+        case Draw:
+        case PointerDrag:
+            out << (kind == Draw ? "Draw " : "PointerDrag ");
+            if (kind == Draw) out << ToolName(tool) << ' ';
+            out << '(' << x1 << ',' << y1 << ")-(" << x2 << ',' << y2 << ')';
+            break;
+        case Type: out << "Type " << Quoted(caption) << " = " << Quoted(value); break;
+        case Choose: out << "Choose " << Quoted(caption) << " = " << Quoted(value); break;
+        case Press: out << "Press " << Quoted(caption); break;
+        case PickForm: out << "PickForm " << Quoted(caption); break;
+        case PickObject: out << "PickObject " << Quoted(caption); break;
+        case Delete: out << "Delete"; break;
+        case New: out << "New"; break;
+        case Reopen: out << "Reopen"; break;
+    }
+    return out.str();
+}
+
+std::string Describe(const std::vector<Step>& steps) {
+    std::string out;
+    for (const Step& step : steps) out += "  " + step.Text() + "\n";
+    return out;
+}
+
+void DesignSequence::SetUp() {
+    MainWindowTest::SetUp();
+    ASSERT_TRUE(folder.isValid());
+    plat::SetWorkingFolder(folder.path());
+}
+
+void DesignSequence::TearDown() {
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void DesignSequence::DrawDevice(int tool, double x1, double y1, double x2, double y2) {
+    Draw(tool, {T(x1), T(y1)}, {T(x2), T(y2)});
+}
+
+void DesignSequence::SaveAs(const QString& resource, const QString& header) {
+    platform.ui.filePaths = {In(resource), In(header)};
+    Menu("Save As...");
+    platform.ui.filePaths.clear();
+}
+
+void DesignSequence::Open(const QString& resource) {
+    platform.ui.filePaths = {In(resource)};
+    Menu("Open...");
+    platform.ui.filePaths.clear();
+}
+
+QStringList DesignSequence::Shown() {
+    const QStringList texts = platform.ui.MessageTexts();
+    platform.ui.messages.clear();
+    return texts;
+}
+
+std::vector<int> DesignSequence::Counts() const {
+    std::vector<int> counts;
+    counts.push_back(Screen().NumForms());
+    for (int kind = 0; kind <= ObjType::Table; ++kind)
+        if (kind != ObjType::Form && FindKind(kind) != nullptr) counts.push_back(Screen().Count(kind));
+    return counts;
+}
+
+bool DesignSequence::Run(const Step& step) {
+    // No question is left waiting for a later box: New and Open keep no
+    // design, a form's delete is confirmed.
+    platform.ui.answers.clear();
+    platform.ui.defaultAnswer = plat::Answer::No;
+    platform.ui.filePaths.clear();
+    switch (step.kind) {
+        case Step::Draw: DrawDevice(step.tool, step.x1, step.y1, step.x2, step.y2); return true;
+        case Step::PointerDrag:
+            window->ToolAction(Tool::ToolPointer)->trigger();
+            Drag({T(step.x1), T(step.y1)}, {T(step.x2), T(step.y2)});
+            return true;
+        case Step::Type:
+        case Step::Choose:
+        case Step::Press: {
+            const int r = GridRow(step.caption);
+            if (r == 0) return false;
+            const int kind = Grid().GridPropertyList().EffectiveEditKind(r);
+            if (step.kind == Step::Type && kind == EditText) {
+                input::Retype(Grid().txtAnyValue(r), step.value);
+                input::Key(Grid().txtAnyValue(r), Qt::Key_Return);
+            } else if (step.kind == Step::Choose && kind == EditChoice) {
+                if (Grid().cmbOnlyValue(r)->findText(step.value) < 0) return false;
+                input::Choose(Grid().cmbOnlyValue(r), step.value);
+            } else if (step.kind == Step::Press && kind == EditButton) {
+                Grid().cmdButton(r)->click();
+            } else {
+                return false;
+            }
+            return true;
+        }
+        case Step::PickForm:
+        case Step::PickObject: {
+            QComboBox* combo = step.kind == Step::PickForm ? window->cmbForms() : window->cmbObjects();
+            if (combo->findText(step.value) < 0) return false;
+            input::Choose(combo, step.value);
+            return true;
+        }
+        case Step::Delete:
+            platform.ui.defaultAnswer = plat::Answer::Yes;
+            window->cmdDelete()->click();
+            return true;
+        case Step::New: Menu("New"); return true;
+        case Step::Reopen:
+            SaveAs("step.txt", "step.h");
+            Menu("New");
+            Open("step.txt");
+            return true;
+    }
+    return false;
+}
+
+Step DesignSequence::Pick(std::mt19937& rng) {
+    auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    Step step;
+    if (Screen().NumForms() == 0 && below(4) != 0) {
+        step.kind = Step::Draw;
+        step.tool = Tool::ToolForm;
+        step.x1 = below(3) == 0 ? Coordinate(rng) : 0;
+        step.y1 = below(3) == 0 ? Coordinate(rng) : 0;
+        step.x2 = below(3) == 0 ? Coordinate(rng) : 160;
+        step.y2 = below(3) == 0 ? Coordinate(rng) : 160;
+        return step;
+    }
+    // Grid rows by the way they are edited.
+    QStringList texts, choices, buttons;
+    const PropertyList& list = Grid().GridPropertyList();
+    for (int r = 1; r <= Grid().RowCount(); ++r) {
+        const QString caption = list.Caption(r);
+        switch (list.EffectiveEditKind(r)) {
+            case EditText: texts << caption; break;
+            case EditChoice: choices << caption; break;
+            case EditButton: buttons << caption; break;
+            default: break;
+        }
+    }
+    const int roll = below(100);
+    if (roll < 30) {
+        step.kind = Step::Draw;
+        step.tool = below(8) == 0 ? Tool::ToolForm : kDrawingTools[1 + below(std::size(kDrawingTools) - 1)];
+        step.x1 = Coordinate(rng);
+        step.y1 = Coordinate(rng);
+        step.x2 = Coordinate(rng);
+        step.y2 = Coordinate(rng);
+    } else if (roll < 38) {
+        step.kind = Step::PointerDrag;
+        step.x1 = Coordinate(rng);
+        step.y1 = Coordinate(rng);
+        step.x2 = Coordinate(rng);
+        step.y2 = Coordinate(rng);
+    } else if (roll < 66 && !texts.isEmpty()) {
+        step.kind = Step::Type;
+        step.caption = texts.at(below(texts.size()));
+        step.value = Typed(rng);
+    } else if (roll < 78 && !choices.isEmpty()) {
+        step.kind = Step::Choose;
+        step.caption = choices.at(below(choices.size()));
+        const int r = GridRow(step.caption);
+        QComboBox* combo = Grid().cmbOnlyValue(r);
+        if (combo->count() == 0) return Pick(rng);
+        step.value = combo->itemText(below(combo->count()));
+    } else if (roll < 80 && !buttons.isEmpty()) {
+        step.kind = Step::Press;
+        step.caption = buttons.at(below(buttons.size()));
+    } else if (roll < 93) {
+        QComboBox* combo = roll < 85 ? window->cmbForms() : window->cmbObjects();
+        if (combo->count() == 0) return Pick(rng);
+        step.kind = roll < 85 ? Step::PickForm : Step::PickObject;
+        step.value = combo->itemText(below(combo->count()));
+        if (step.value.isEmpty()) return Pick(rng);
+    } else if (roll < 97) {
+        step.kind = Step::Delete;
+    } else if (roll < 99) {
+        step.kind = Step::Reopen;
+    } else {
+        step.kind = Step::New;
+    }
+    return step;
+}
+
+std::vector<Step> DesignSequence::Generate(unsigned seed, int count) {
+    std::mt19937 rng(seed);
+    Load();
+    std::vector<Step> steps;
+    for (int i = 0; i < count; ++i) {
+        const Step step = Pick(rng);
+        if (Run(step)) steps.push_back(step);
+    }
+    return steps;
+}
+
+std::optional<std::string> DesignSequence::Replay(const std::vector<Step>& steps) {
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    sResourceFile().clear();
+    sHeaderFile().clear();
+    Load();
+    for (const Step& step : steps) Run(step);
+    return RoundTrip();
+}
+
+std::vector<Step> DesignSequence::Shrink(std::vector<Step> steps) {
+    const std::optional<std::string> failure = Replay(steps);
+    if (!failure) return steps;
+    const std::string first = failure->substr(0, failure->find(':'));
+    for (bool shorter = true; shorter;) {
+        shorter = false;
+        for (size_t i = steps.size(); i-- > 0;) {
+            std::vector<Step> fewer = steps;
+            fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
+            const std::optional<std::string> again = Replay(fewer);
+            if (again && again->substr(0, again->find(':')) == first) {
+                steps = std::move(fewer);
+                shorter = true;
+            }
+        }
+    }
+    return steps;
+}
+
+std::optional<std::string> DesignSequence::RoundTrip() {
+    platform.ui.answers.clear();
+    platform.ui.defaultAnswer = plat::Answer::No;
+    Shown();
+    const std::vector<int> before = Counts();
+    SaveAs("first.txt", "first.h");
+    if (!QFile::exists(In("first.txt"))) return "save: the first save wrote no file";
+    const QByteArray resource = Contents(In("first.txt"));
+    const QByteArray header = Contents(In("first.h"));
+    Menu("New");
+    if (Screen().NumForms() != 0) return "new: New left forms on the surface";
+    Shown();
+    Open("first.txt");
+    for (const QString& text : Shown())
+        if (text != QLatin1String("Bitmap not found")) return "open: said \"" + text.toStdString() + "\"";
+    if (Counts() != before) return "objects: the opened design has other counts of kinds";
+    SaveAs("second.txt", "second.h");
+    const QByteArray again = Contents(In("second.txt"));
+    if (again != resource) {
+        const QList<QByteArray> a = resource.split('\n'), b = again.split('\n');
+        for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+            const QByteArray x = i < a.size() ? a[i] : QByteArray(), y = i < b.size() ? b[i] : QByteArray();
+            if (x != y)
+                return "bytes: resource line " + std::to_string(i + 1) + " \"" + x.trimmed().toStdString() +
+                       "\" became \"" + y.trimmed().toStdString() + "\"";
+        }
+    }
+    if (Contents(In("second.h")) != header) return "bytes: the header differs";
+    Shown();
+    return std::nullopt;
+}
+
+}  // namespace seq
