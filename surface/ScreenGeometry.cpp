@@ -118,7 +118,17 @@ int ctlOrvelScreen::GridSpacing() const { return m_gridSpacing; }
 bool ctlOrvelScreen::AllowDrawingOnObjects() const { return m_allowDrawingOnObjects; }
 void ctlOrvelScreen::SetAllowDrawingOnObjects(bool allow) { m_allowDrawingOnObjects = allow; }
 int ctlOrvelScreen::CreateObjectType() const { return m_createObjectType; }
-void ctlOrvelScreen::SetCreateObjectType(int objType) { m_createObjectType = objType; }
+// The Form tool hides the current form so that the new one is drawn on an
+// empty surface. When it is left without a new form (a band too small for
+// one, or another tool picked), that form is current and shown again, as
+// the main window's lists still name it.
+void ctlOrvelScreen::SetCreateObjectType(int objType) {
+    const bool formToolLeft = m_createObjectType == ObjType::Form && objType != ObjType::Form;
+    m_createObjectType = objType;
+    if (!formToolLeft || !m_currentDesignForm.isEmpty() || m_lastHiddenForm == nullptr) return;
+    const QString hidden = m_lastHiddenForm->KiroName();
+    if (FindObject(ObjType::Form, hidden) == m_lastHiddenForm) ShowForm(hidden);
+}
 QString ctlOrvelScreen::CurrentDesignForm() const { return m_currentDesignForm; }
 ctlKiroForm* ctlOrvelScreen::CurrentFormObject() const { return m_currentFormObject; }
 int ctlOrvelScreen::SelectedObjectType() const { return m_selectedObjectType; }

@@ -87,13 +87,7 @@ void ctlOrvelScreen::SurfaceMouseUp(int button, int shift, double x, double y) {
         m_selectedObjectRef = nullptr;
         if (m_createObjectType == ObjType::Line || (m_bandX1 != m_bandX2 && m_bandY1 != m_bandY2))
             CreateObject(m_createObjectType);
-        // A form band that made no form leaves the form the Form tool hid
-        // current again, as the main window's lists still show it.
-        if (m_createObjectType == ObjType::Form && m_currentDesignForm.isEmpty() && m_lastHiddenForm != nullptr) {
-            const QString hidden = m_lastHiddenForm->KiroName();
-            if (FindObject(ObjType::Form, hidden) == m_lastHiddenForm) ShowForm(hidden);
-        }
-        m_createObjectType = ObjType::None;
+        SetCreateObjectType(ObjType::None);
     }
     emit MouseUp(button, shift, static_cast<float>(x), static_cast<float>(y));
 }

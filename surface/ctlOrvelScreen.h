@@ -289,7 +289,7 @@ private:
     QString m_currentDesignForm;
     ctlKiroForm* m_currentFormObject = nullptr;
     // The form hidden last: the current form before the Form tool was picked,
-    // shown again when its band makes no form.
+    // shown again when the tool is left without a new form.
     QPointer<ctlKiroObject> m_lastHiddenForm;
     int m_selectedObjectType = 16;
     QString m_selectedObjectName;

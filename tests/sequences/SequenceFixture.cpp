@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "objects/KindRegistry.h"
+#include "objects/common/ctlKiroObject.h"
+#include "surface/SelectionHandles.h"
 
 namespace seq {
 namespace {
@@ -14,6 +16,12 @@ const int kDrawingTools[] = {Tool::ToolForm,        Tool::ToolButtonKind, Tool::
                              Tool::ToolTextbox,     Tool::ToolField,      Tool::ToolCheckbox,     Tool::ToolPopupTrigger,
                              Tool::ToolList,        Tool::ToolScrollbar,  Tool::ToolString,       Tool::ToolBitmap,
                              Tool::ToolLine,        Tool::ToolSchedulerLine, Tool::ToolTable};
+
+// The kinds a drag from an object's middle picks from.
+const int kObjectKinds[] = {ObjType::Form,    ObjType::Button,    ObjType::RepeatButton, ObjType::PushButton,
+                            ObjType::Textbox, ObjType::Field,     ObjType::Checkbox,     ObjType::PopupTrigger,
+                            ObjType::List,    ObjType::Scrollbar, ObjType::String,       ObjType::Bitmap,
+                            ObjType::Line,    ObjType::SchedulerLine, ObjType::Table};
 
 // What a user may type into a row: the screen's numbers and their edges,
 // numbers past every integer width, negative ones, fractions, blanks, names,
@@ -91,7 +99,7 @@ std::string Step::Text() const {
             break;
         case Type: out << "Type " << Quoted(caption) << " = " << Quoted(value); break;
         case Choose: out << "Choose " << Quoted(caption) << " = " << Quoted(value); break;
-        case Press: out << "Press " << Quoted(caption); break;
+        case Press: out << "Press " << Quoted(caption) << (value.isEmpty() ? " (cancelled)" : " (OK)"); break;
         case PickForm: out << "PickForm " << Quoted(caption); break;
         case PickObject: out << "PickObject " << Quoted(caption); break;
         case Delete: out << "Delete"; break;
@@ -149,6 +157,33 @@ std::vector<int> DesignSequence::Counts() const {
 }
 
 bool DesignSequence::Run(const Step& step) {
+    const bool taken = Take(step);
+    if (taken) Watch(step);
+    return taken;
+}
+
+// Messages no editing may give, whatever was typed: they tell of a design
+// the editor broke itself.
+void DesignSequence::Watch(const Step& step) {
+    for (const plat::MessageRequest& message : platform.ui.messages) {
+        const QString& text = message.text;
+        if (m_fault) break;
+        if (text == QLatin1String("Error") || text.startsWith(QLatin1String("Could not")) ||
+            text.startsWith(QLatin1String("Error on line")) || text == QLatin1String("No active form") ||
+            text.contains(QLatin1String("shouldn't have happened")))
+            m_fault = "message: " + step.Text() + " said \"" + text.toStdString() + "\" titled \"" +
+                      message.title.toStdString() + "\"";
+    }
+    platform.ui.messages.clear();
+    const QString listed = window->cmbForms()->currentText();
+    // The Form tool, while it is still picked, hides the current form.
+    const bool formTool = window->ToolAction(Tool::ToolForm)->isChecked();
+    if (!m_fault && !formTool && !listed.isEmpty() && listed != Screen().CurrentDesignForm())
+        m_fault = "lists: after " + step.Text() + " the forms list shows " + listed.toStdString() +
+                  " and the surface's current form is \"" + Screen().CurrentDesignForm().toStdString() + "\"";
+}
+
+bool DesignSequence::Take(const Step& step) {
     // No question is left waiting for a later box: New and Open keep no
     // design, a form's delete is confirmed.
     platform.ui.answers.clear();
@@ -173,7 +208,11 @@ bool DesignSequence::Run(const Step& step) {
                 if (Grid().cmbOnlyValue(r)->findText(step.value) < 0) return false;
                 input::Choose(Grid().cmbOnlyValue(r), step.value);
             } else if (step.kind == Step::Press && kind == EditButton) {
+                // The dialog is closed with OK untouched, or cancelled.
+                if (step.value == QLatin1String("OK"))
+                    platform.ui.onDialog = [](QDialog&) { return int(QDialog::Accepted); };
                 Grid().cmdButton(r)->click();
+                platform.ui.onDialog = nullptr;
             } else {
                 return false;
             }
@@ -233,9 +272,29 @@ Step DesignSequence::Pick(std::mt19937& rng) {
         step.x2 = Coordinate(rng);
         step.y2 = Coordinate(rng);
     } else if (roll < 38) {
+        // From a handle of the selection, from the middle of an object, or
+        // from anywhere.
         step.kind = Step::PointerDrag;
         step.x1 = Coordinate(rng);
         step.y1 = Coordinate(rng);
+        const auto device = [](double twips) { return (twips - 200) * 160.0 / 5855.0; };
+        std::vector<QPointF> handles;
+        for (int h = 0; h < NodeHandle::Count; ++h)
+            if (Screen().Handles().IsVisible(h)) handles.push_back(Screen().Handles().Position(h) + QPointF(67.5, 67.5));
+        const int from = below(3);
+        if (from == 0 && !handles.empty()) {
+            const QPointF at = handles[below(static_cast<int>(handles.size()))];
+            step.x1 = device(at.x());
+            step.y1 = device(at.y());
+        } else if (from == 1 && Screen().NumForms() > 0) {
+            const int objType = kObjectKinds[below(std::size(kObjectKinds))];
+            if (const int n = Screen().Count(objType); n > 0) {
+                if (ctlKiroObject* object = Screen().ObjectAt(objType, 1 + below(n)); object && object->isVisible()) {
+                    step.x1 = device(object->Left() + object->PCWidth() / 2);
+                    step.y1 = device(object->Top() + object->PCHeight() / 2);
+                }
+            }
+        }
         step.x2 = Coordinate(rng);
         step.y2 = Coordinate(rng);
     } else if (roll < 66 && !texts.isEmpty()) {
@@ -252,6 +311,7 @@ Step DesignSequence::Pick(std::mt19937& rng) {
     } else if (roll < 80 && !buttons.isEmpty()) {
         step.kind = Step::Press;
         step.caption = buttons.at(below(buttons.size()));
+        if (below(2) == 0) step.value = QStringLiteral("OK");
     } else if (roll < 93) {
         QComboBox* combo = roll < 85 ? window->cmbForms() : window->cmbObjects();
         if (combo->count() == 0) return Pick(rng);
@@ -270,6 +330,7 @@ Step DesignSequence::Pick(std::mt19937& rng) {
 
 std::vector<Step> DesignSequence::Generate(unsigned seed, int count) {
     std::mt19937 rng(seed);
+    m_fault.reset();
     Load();
     std::vector<Step> steps;
     for (int i = 0; i < count; ++i) {
@@ -284,6 +345,7 @@ std::optional<std::string> DesignSequence::Replay(const std::vector<Step>& steps
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     sResourceFile().clear();
     sHeaderFile().clear();
+    m_fault.reset();
     Load();
     for (const Step& step : steps) Run(step);
     return RoundTrip();
@@ -309,6 +371,7 @@ std::vector<Step> DesignSequence::Shrink(std::vector<Step> steps) {
 }
 
 std::optional<std::string> DesignSequence::RoundTrip() {
+    if (m_fault) return m_fault;
     platform.ui.answers.clear();
     platform.ui.defaultAnswer = plat::Answer::No;
     Shown();

@@ -78,6 +78,12 @@ protected:
 
 private:
     std::vector<int> Counts() const;
+    bool Take(const Step& step);
+    void Watch(const Step& step);
+
+    // The first thing a step did that no step may do: a message of an
+    // inner failure, or lists that name another form than the surface's.
+    std::optional<std::string> m_fault;
 };
 
 }  // namespace seq

@@ -104,7 +104,7 @@ TEST_F(Sequences, APushButtonClampedToTheScreenKeepsItsY)
 }
 
 // A form band too narrow to make a form leaves the form that was current,
-// its lists and its objects as they were.
+// its lists and its objects as they were; so does leaving the Form tool.
 TEST_F(Sequences, AFormBandTooSmallForAFormKeepsTheCurrentForm)
 {
     Load();
@@ -123,7 +123,10 @@ TEST_F(Sequences, AFormBandTooSmallForAFormKeepsTheCurrentForm)
         EXPECT_TRUE(Screen().ObjectAt(ObjType::Form, 1)->isVisible());
         EXPECT_TRUE(Screen().ObjectAt(ObjType::String, 1)->isVisible());
     }
-    // Drawing and editing go on on that form.
+    // The Form tool left for another tool without a drawing shows it again
+    // too; drawing and editing go on on that form.
+    window->ToolAction(Tool::ToolForm)->trigger();
+    EXPECT_FALSE(Screen().ObjectAt(ObjType::Form, 1)->isVisible());
     DrawDevice(Tool::ToolButtonKind, 10, 40, 60, 55);
     EXPECT_EQ(Screen().Count(ObjType::Button), 1);
     EditRow("Height", "20");
