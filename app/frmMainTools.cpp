@@ -112,6 +112,9 @@ void frmMain::FormsComboPicked()
 void frmMain::ObjectsComboPicked()
 {
     if (!bObjectsComboReady) return;
+    // The list names the objects of the form a pending Form tool hid:
+    // picking one leaves the tool, which shows that form again.
+    if (m_tools[ToolForm]->isChecked()) ToolbarClicked(ToolPointer);
     const QString picked = m_objects->currentText();
     if (picked == FormEntry()) {
         const QString formName = m_forms->currentText();

@@ -100,8 +100,8 @@ std::string Step::Text() const {
         case Type: out << "Type " << Quoted(caption) << " = " << Quoted(value); break;
         case Choose: out << "Choose " << Quoted(caption) << " = " << Quoted(value); break;
         case Press: out << "Press " << Quoted(caption) << (value.isEmpty() ? " (cancelled)" : " (OK)"); break;
-        case PickForm: out << "PickForm " << Quoted(caption); break;
-        case PickObject: out << "PickObject " << Quoted(caption); break;
+        case PickForm: out << "PickForm " << Quoted(value); break;
+        case PickObject: out << "PickObject " << Quoted(value); break;
         case Delete: out << "Delete"; break;
         case New: out << "New"; break;
         case Reopen: out << "Reopen"; break;

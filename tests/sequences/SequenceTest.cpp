@@ -75,7 +75,18 @@ TEST_F(Sequences, FoundSequencesSaveOpenAndSaveTheSameBytes)
         s.value = QString::fromUtf8(value);
         return s;
     };
+    auto pick = [](const char* name) {
+        Step s;
+        s.kind = Step::PickObject;
+        s.value = QString::fromUtf8(name);
+        return s;
+    };
     const Case cases[] = {
+        // An object picked in the list while the Form tool, whose press
+        // missed the screen, still hides its form.
+        {"object picked with the Form tool pending",
+         {draw(Tool::ToolForm, 0, 0, 160, 160), draw(Tool::ToolRepeatButton, 103, 54, 91, 148.5),
+          draw(Tool::ToolForm, 176, 141.5, 21, 17), pick("REPEATBUTTON_1")}},
         // A push button whose band ran off the screen's bottom, a refused
         // X, then another object drawn.
         {"push button clamped, refused X",
