@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <fstream>
 #include <sstream>
 
 #include "objects/KindRegistry.h"
@@ -97,12 +98,14 @@ std::string Step::Text() const {
             if (kind == Draw) out << ToolName(tool) << ' ';
             out << '(' << x1 << ',' << y1 << ")-(" << x2 << ',' << y2 << ')';
             break;
-        case Type: out << "Type " << Quoted(caption) << " = " << Quoted(value); break;
+        case Type:
+            out << "Type " << Quoted(caption) << " = " << Quoted(value) << (tool == 0 ? " Enter" : " (focus out)");
+            break;
         case Choose: out << "Choose " << Quoted(caption) << " = " << Quoted(value); break;
         case Press: out << "Press " << Quoted(caption) << (value.isEmpty() ? " (cancelled)" : " (OK)"); break;
         case PickForm: out << "PickForm " << Quoted(value); break;
         case PickObject: out << "PickObject " << Quoted(value); break;
-        case Delete: out << "Delete"; break;
+        case Delete: out << (tool == 0 ? "Delete (button)" : "Delete (Edit menu)"); break;
         case New: out << "New"; break;
         case Reopen: out << "Reopen"; break;
     }
@@ -202,8 +205,13 @@ bool DesignSequence::Take(const Step& step) {
             if (r == 0) return false;
             const int kind = Grid().GridPropertyList().EffectiveEditKind(r);
             if (step.kind == Step::Type && kind == EditText) {
+                // Ended with Enter, or by leaving the row (a tool drag,
+                // rendered here as the box losing the focus).
                 input::Retype(Grid().txtAnyValue(r), step.value);
-                input::Key(Grid().txtAnyValue(r), Qt::Key_Return);
+                if (step.tool == 0)
+                    input::Key(Grid().txtAnyValue(r), Qt::Key_Return);
+                else
+                    input::FocusOut(Grid().txtAnyValue(r));
             } else if (step.kind == Step::Choose && kind == EditChoice) {
                 if (Grid().cmbOnlyValue(r)->findText(step.value) < 0) return false;
                 input::Choose(Grid().cmbOnlyValue(r), step.value);
@@ -227,7 +235,10 @@ bool DesignSequence::Take(const Step& step) {
         }
         case Step::Delete:
             platform.ui.defaultAnswer = plat::Answer::Yes;
-            window->cmdDelete()->click();
+            if (step.tool == 0)
+                window->cmdDelete()->click();
+            else
+                window->MenuAction("Edit", "Delete")->trigger();
             return true;
         case Step::New: Menu("New"); return true;
         case Step::Reopen:
@@ -301,6 +312,7 @@ Step DesignSequence::Pick(std::mt19937& rng) {
         step.kind = Step::Type;
         step.caption = texts.at(below(texts.size()));
         step.value = Typed(rng);
+        step.tool = below(4) == 0 ? 1 : 0;
     } else if (roll < 78 && !choices.isEmpty()) {
         step.kind = Step::Choose;
         step.caption = choices.at(below(choices.size()));
@@ -320,6 +332,7 @@ Step DesignSequence::Pick(std::mt19937& rng) {
         if (step.value.isEmpty()) return Pick(rng);
     } else if (roll < 97) {
         step.kind = Step::Delete;
+        step.tool = below(2);
     } else if (roll < 99) {
         step.kind = Step::Reopen;
     } else {
@@ -333,8 +346,12 @@ std::vector<Step> DesignSequence::Generate(unsigned seed, int count) {
     m_fault.reset();
     Load();
     std::vector<Step> steps;
+    std::ofstream trace;
+    if (!tracePath.empty()) trace.open(tracePath);
+    if (trace) trace << "seed " << seed << std::endl;
     for (int i = 0; i < count; ++i) {
         const Step step = Pick(rng);
+        if (trace) trace << "  " << step.Text() << std::endl;
         if (Run(step)) steps.push_back(step);
     }
     return steps;

@@ -33,7 +33,7 @@ inline double T(double device) { return 200 + device * 5855.0 / 160.0; }
 struct Step {
     enum Kind { Draw, PointerDrag, Type, Choose, Press, PickForm, PickObject, Delete, New, Reopen };
     Kind kind = New;
-    int tool = 0;
+    int tool = 0;                            // the kind drawn; for Type and Delete, which way
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // device pixels
     QString caption;                         // grid row, or list entry
     QString value;
@@ -75,6 +75,9 @@ protected:
     void Menu(const char* entry) { window->MenuAction("File", entry)->trigger(); }
 
     QTemporaryDir folder{QStringLiteral("/tmp/sqXXXXXX")};
+    // When named, Generate writes each step there as it is taken, so a
+    // crash leaves its sequence behind.
+    std::string tracePath;
 
 private:
     std::vector<int> Counts() const;

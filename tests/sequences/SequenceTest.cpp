@@ -7,7 +7,6 @@
 #include <QFile>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 
 #include "SequenceFixture.h"
 #include "objects/common/ctlKiroLine.h"
@@ -173,9 +172,8 @@ TEST_F(Sequences, RandomSequencesForSeconds)
     unsigned seed = first != nullptr ? static_cast<unsigned>(std::strtoul(first, nullptr, 10)) : 1000;
     int runs = 0, failures = 0;
     for (; std::chrono::steady_clock::now() < end; ++seed, ++runs) {
-        if (trace != nullptr) std::ofstream(trace) << "seed " << seed << "\n";
+        if (trace != nullptr) tracePath = trace;
         const std::vector<Step> steps = Generate(seed, 60);
-        if (trace != nullptr) std::ofstream(trace) << "seed " << seed << "\n" << Describe(steps);
         const std::optional<std::string> failure = RoundTrip();
         if (!failure) continue;
         ++failures;
