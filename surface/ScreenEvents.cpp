@@ -106,9 +106,10 @@ void ctlOrvelScreen::ObjectMoved(ctlKiroObject& object, int16_t& newX, int16_t& 
     // the device size it stands for; set on whole pixels against the screen's
     // right or bottom edge it would run past it, and a handle pressed later
     // would take that edge for its anchor. It takes the size it stands for.
-    if (object.Left() + object.PCWidth() > m_width - kMargin)
+    // (A loaded object's window is already of its device size.)
+    if (m_editState != 5 && object.Left() + object.PCWidth() > m_width - kMargin)
         object.SetPCWidth(m_pixelScale * static_cast<float>(object.KiroWidth()));
-    if (object.Top() + object.PCHeight() > m_height - kMargin)
+    if (m_editState != 5 && object.Top() + object.PCHeight() > m_height - kMargin)
         object.SetPCHeight(m_pixelScale * static_cast<float>(object.KiroHeight()));
     PlaceNodes(&object, false);
 }

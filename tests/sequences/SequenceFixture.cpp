@@ -312,6 +312,13 @@ Step DesignSequence::Pick(std::mt19937& rng) {
         step.kind = Step::Type;
         step.caption = texts.at(below(texts.size()));
         step.value = Typed(rng);
+        // A number on the screen, for a row that holds one, most often.
+        if (list.Value(GridRow(step.caption)).canConvert<int>() &&
+            !list.Value(GridRow(step.caption)).toString().isEmpty() && below(2) == 0) {
+            bool number = false;
+            list.Value(GridRow(step.caption)).toString().toInt(&number);
+            if (number) step.value = QString::number(below(161));
+        }
         step.tool = below(4) == 0 ? 1 : 0;
     } else if (roll < 78 && !choices.isEmpty()) {
         step.kind = Step::Choose;
@@ -330,7 +337,7 @@ Step DesignSequence::Pick(std::mt19937& rng) {
         step.kind = roll < 85 ? Step::PickForm : Step::PickObject;
         step.value = combo->itemText(below(combo->count()));
         if (step.value.isEmpty()) return Pick(rng);
-    } else if (roll < 97) {
+    } else if (roll < 95) {
         step.kind = Step::Delete;
         step.tool = below(2);
     } else if (roll < 99) {
