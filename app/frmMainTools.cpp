@@ -34,6 +34,9 @@ void frmMain::ToolbarClicked(int button)
         m_screen->SetAllowDrawing(true);
         break;
     case ToolMenu:
+        // Leaves a pending Form tool, which shows the form it hid: the menus
+        // edited are that form's.
+        m_screen->SetCreateObjectType(ObjType::None);
         m_screen->SetAllowDrawing(false);
         m_screen->SetAllowDrawingOnObjects(false);
         m_tools[ToolMenu]->setChecked(false);  // no tool shows pressed

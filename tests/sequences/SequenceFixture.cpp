@@ -1,5 +1,6 @@
 #include "SequenceFixture.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <fstream>
@@ -87,6 +88,39 @@ const char* ToolName(int tool) {
     }
 }
 
+// A dialog filled as a user might: some of its text boxes retyped, some of
+// its check boxes and buttons clicked, then OK (or Cancel, when OK leaves it
+// open). The Table Editors are others' to fill and are cancelled; a dialog
+// opened from within one is cancelled.
+int FillDialog(QDialog& dialog, unsigned seed) {
+    static int depth = 0;
+    const QString kind = QString::fromLatin1(dialog.metaObject()->className());
+    if (depth > 0 || kind.startsWith(QLatin1String("frmTable"))) return QDialog::Rejected;
+    ++depth;
+    std::mt19937 rng(seed);
+    auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    QPushButton* ok = nullptr;
+    std::vector<QPushButton*> others;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == QLatin1String("OK")) ok = button;
+        else if (!button->text().contains(QLatin1String("Cancel"))) others.push_back(button);
+    }
+    for (int round = 0; round < 3; ++round) {
+        for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+            if (edit->isEnabled() && below(2) == 0) input::Retype(edit, Typed(rng));
+        for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+            if (box->isEnabled() && below(3) == 0) box->click();
+        if (!others.empty() && below(2) == 0) {
+            QPushButton* button = others[below(static_cast<int>(others.size()))];
+            if (button->isEnabled()) button->click();
+        }
+    }
+    dialog.setResult(QDialog::Rejected);
+    if (ok != nullptr && ok->isEnabled()) ok->click();
+    --depth;
+    return dialog.result();
+}
+
 }  // namespace
 
 std::string Step::Text() const {
@@ -102,7 +136,9 @@ std::string Step::Text() const {
             out << "Type " << Quoted(caption) << " = " << Quoted(value) << (tool == 0 ? " Enter" : " (focus out)");
             break;
         case Choose: out << "Choose " << Quoted(caption) << " = " << Quoted(value); break;
-        case Press: out << "Press " << Quoted(caption) << (value.isEmpty() ? " (cancelled)" : " (OK)"); break;
+        case Press:
+            out << "Press " << Quoted(caption) << " (" << (value.isEmpty() ? "cancelled" : value.toStdString()) << ')';
+            break;
         case PickForm: out << "PickForm " << Quoted(value); break;
         case PickObject: out << "PickObject " << Quoted(value); break;
         case Delete: out << (tool == 0 ? "Delete (button)" : "Delete (Edit menu)"); break;
@@ -186,6 +222,19 @@ void DesignSequence::Watch(const Step& step) {
                   " and the surface's current form is \"" + Screen().CurrentDesignForm().toStdString() + "\"";
 }
 
+// A press whose dialog is cancelled untouched, closed with OK untouched, or
+// filled (value "fill N").
+void DesignSequence::PressWithDialog(const Step& step, const std::function<void()>& press) {
+    if (step.value == QLatin1String("OK"))
+        platform.ui.onDialog = [](QDialog&) { return int(QDialog::Accepted); };
+    if (step.value.startsWith(QLatin1String("fill "))) {
+        const unsigned seed = step.value.mid(5).toUInt();
+        platform.ui.onDialog = [seed](QDialog& dialog) { return FillDialog(dialog, seed); };
+    }
+    press();
+    platform.ui.onDialog = nullptr;
+}
+
 bool DesignSequence::Take(const Step& step) {
     // No question is left waiting for a later box: New and Open keep no
     // design, a form's delete is confirmed.
@@ -201,6 +250,10 @@ bool DesignSequence::Take(const Step& step) {
         case Step::Type:
         case Step::Choose:
         case Step::Press: {
+            if (step.kind == Step::Press && step.caption == QLatin1String("Menu tool")) {
+                PressWithDialog(step, [&] { window->ToolAction(Tool::ToolMenu)->trigger(); });
+                return true;
+            }
             const int r = GridRow(step.caption);
             if (r == 0) return false;
             const int kind = Grid().GridPropertyList().EffectiveEditKind(r);
@@ -216,11 +269,7 @@ bool DesignSequence::Take(const Step& step) {
                 if (Grid().cmbOnlyValue(r)->findText(step.value) < 0) return false;
                 input::Choose(Grid().cmbOnlyValue(r), step.value);
             } else if (step.kind == Step::Press && kind == EditButton) {
-                // The dialog is closed with OK untouched, or cancelled.
-                if (step.value == QLatin1String("OK"))
-                    platform.ui.onDialog = [](QDialog&) { return int(QDialog::Accepted); };
-                Grid().cmdButton(r)->click();
-                platform.ui.onDialog = nullptr;
+                PressWithDialog(step, [&] { Grid().cmdButton(r)->click(); });
             } else {
                 return false;
             }
@@ -327,14 +376,16 @@ Step DesignSequence::Pick(std::mt19937& rng) {
         QComboBox* combo = Grid().cmbOnlyValue(r);
         if (combo->count() == 0) return Pick(rng);
         step.value = combo->itemText(below(combo->count()));
-    } else if (roll < 80 && !buttons.isEmpty()) {
+    } else if (roll < 82 && (!buttons.isEmpty() || roll >= 80)) {
         step.kind = Step::Press;
-        step.caption = buttons.at(below(buttons.size()));
-        if (below(2) == 0) step.value = QStringLiteral("OK");
+        step.caption = roll < 80 ? buttons.at(below(buttons.size())) : QStringLiteral("Menu tool");
+        const int how = below(3);
+        if (how == 1) step.value = QStringLiteral("OK");
+        if (how == 2) step.value = QStringLiteral("fill %1").arg(std::uniform_int_distribution<unsigned>()(rng));
     } else if (roll < 93) {
-        QComboBox* combo = roll < 85 ? window->cmbForms() : window->cmbObjects();
+        QComboBox* combo = roll < 86 ? window->cmbForms() : window->cmbObjects();
         if (combo->count() == 0) return Pick(rng);
-        step.kind = roll < 85 ? Step::PickForm : Step::PickObject;
+        step.kind = roll < 86 ? Step::PickForm : Step::PickObject;
         step.value = combo->itemText(below(combo->count()));
         if (step.value.isEmpty()) return Pick(rng);
     } else if (roll < 95) {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -82,6 +83,7 @@ protected:
 private:
     std::vector<int> Counts() const;
     bool Take(const Step& step);
+    void PressWithDialog(const Step& step, const std::function<void()>& press);
     void Watch(const Step& step);
 
     // The first thing a step did that no step may do: a message of an

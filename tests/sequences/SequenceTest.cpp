@@ -74,6 +74,13 @@ TEST_F(Sequences, FoundSequencesSaveOpenAndSaveTheSameBytes)
         s.value = QString::fromUtf8(value);
         return s;
     };
+    auto menu = [] {
+        Step s;
+        s.kind = Step::Press;
+        s.caption = QStringLiteral("Menu tool");
+        s.value = QStringLiteral("OK");
+        return s;
+    };
     auto pick = [](const char* name) {
         Step s;
         s.kind = Step::PickObject;
@@ -86,6 +93,9 @@ TEST_F(Sequences, FoundSequencesSaveOpenAndSaveTheSameBytes)
         {"object picked with the Form tool pending",
          {draw(Tool::ToolForm, 0, 0, 160, 160), draw(Tool::ToolRepeatButton, 103, 54, 91, 148.5),
           draw(Tool::ToolForm, 176, 141.5, 21, 17), pick("REPEATBUTTON_1")}},
+        // The Menu tool picked while the Form tool still hides its form.
+        {"Menu tool with the Form tool pending",
+         {draw(Tool::ToolForm, 130, 123, 160, 160), draw(Tool::ToolForm, 26, 166, -17, 114), menu()}},
         // A push button whose band ran off the screen's bottom, a refused
         // X, then another object drawn.
         {"push button clamped, refused X",
@@ -148,8 +158,8 @@ TEST_F(Sequences, AFormBandTooSmallForAFormKeepsTheCurrentForm)
 // fewest steps that still fail.
 TEST_F(Sequences, RandomSequencesFromFixedSeeds)
 {
-    for (unsigned seed = 1; seed <= 6; ++seed) {
-        const std::vector<Step> steps = Generate(seed, 40);
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        const std::vector<Step> steps = Generate(seed, 50);
         const std::optional<std::string> failure = RoundTrip();
         if (failure) {
             const std::vector<Step> fewer = Shrink(steps);
