@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <algorithm>
 
-
 #include "app/defs/ObjectTypes.h"
 #include "app/defs/Utils.h"
 #include "objects/common/ctlKiroObject.h"
