@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include "app/defs/TwipGeometry.h"
+
 namespace {
 
 constexpr double kSmallestPoints = 6;
@@ -53,3 +55,26 @@ void FitCaption(QWidget* control, int room) {
 }
 
 void FitCaption(QWidget* control) { FitCaption(control, CaptionRoom(control)); }
+
+QLabel* AddFittedLabel(QWidget* parent, const QString& caption, double left, double top, double width, double height) {
+    auto* label = new QLabel(caption, parent);
+    label->setGeometry(TwipRect(left, top, width, height));
+    FitCaption(label);
+    return label;
+}
+
+QLabel* AddFittedLabel(QWidget* parent, const QString& caption, double left, double top, double room) {
+    auto* label = new QLabel(caption, parent);
+    label->move(TwipsToPx(left), TwipsToPx(top));
+    FitCaption(label, TwipsToPx(room));
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* AddFittedButton(QWidget* parent, const QString& caption, double left, double top, double width) {
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(TwipRect(left, top, width, 375));
+    button->setAutoDefault(false);
+    FitCaption(button);
+    return button;
+}

@@ -4,6 +4,9 @@
 // control beside it) is set a little smaller, half a point at a time, while
 // the control keeps its place and size.
 
+class QLabel;
+class QPushButton;
+class QString;
 class QWidget;
 
 // The pixels a caption's text takes in its control's font.
@@ -20,3 +23,10 @@ void FitCaption(QWidget* control, int room);
 
 // The same, in the room the control itself gives its caption.
 void FitCaption(QWidget* control);
+
+// Dialog parts laid out in twips whose captions fit: a label of the given
+// size; a label sized to its text that ends before the control beside it
+// (room, in twips); a push button 375 twips high that is no default button.
+QLabel* AddFittedLabel(QWidget* parent, const QString& caption, double left, double top, double width, double height);
+QLabel* AddFittedLabel(QWidget* parent, const QString& caption, double left, double top, double room);
+QPushButton* AddFittedButton(QWidget* parent, const QString& caption, double left, double top, double width);

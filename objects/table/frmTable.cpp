@@ -43,10 +43,7 @@ constexpr int kWideCaptionRoom = 1560 - 120 - 30;
 
 QLabel* Caption(const QString& text, QWidget* parent, int left, int top, bool enabled = true,
                 int room = kCaptionRoom) {
-    auto* label = new QLabel(text, parent);
-    label->move(TwipsToPx(left), TwipsToPx(top));
-    FitCaption(label, TwipsToPx(room));
-    label->adjustSize();
+    QLabel* label = AddFittedLabel(parent, text, left, top, room);
     label->setEnabled(enabled);
     return label;
 }

@@ -20,30 +20,6 @@ namespace {
 const QString kTitle = QStringLiteral("List Editor");
 constexpr int kDefaultLimit = 10;
 
-// A label of the given size, or one sized to its text that ends before the
-// control beside it (room, in twips); either way its caption fits.
-QLabel* AddLabel(QWidget* parent, const QString& caption, double left, double top, double width, double height) {
-    auto* label = new QLabel(caption, parent);
-    label->setGeometry(TwipRect(left, top, width, height));
-    FitCaption(label);
-    return label;
-}
-QLabel* AddLabel(QWidget* parent, const QString& caption, double left, double top, double room) {
-    auto* label = new QLabel(caption, parent);
-    label->move(TwipsToPx(left), TwipsToPx(top));
-    FitCaption(label, TwipsToPx(room));
-    label->adjustSize();
-    return label;
-}
-
-QPushButton* AddButton(QWidget* parent, const QString& caption, double left, double top, double width) {
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(TwipRect(left, top, width, 375));
-    button->setAutoDefault(false);
-    FitCaption(button);
-    return button;
-}
-
 }  // namespace
 
 frmList::frmList(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -59,35 +35,35 @@ frmList::frmList(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
 }
 
 void frmList::BuildControls() {
-    AddLabel(this, QStringLiteral("Item Name"), 120, 120, 1455, 255);
+    AddFittedLabel(this, QStringLiteral("Item Name"), 120, 120, 1455, 255);
     m_txtNewItem = new QLineEdit(this);
     m_txtNewItem->setGeometry(TwipRect(120, 360, 2055, 285));
-    m_cmdAdd = AddButton(this, QStringLiteral("Add"), 120, 720, 2055);
+    m_cmdAdd = AddFittedButton(this, QStringLiteral("Add"), 120, 720, 2055);
     m_cmdAdd->setDefault(true);  // Enter adds the item
-    AddLabel(this, QStringLiteral("Max Num on Display"), 120, 1320, 2280 - 120 - 30);
+    AddFittedLabel(this, QStringLiteral("Max Num on Display"), 120, 1320, 2280 - 120 - 30);
     m_txtMaxNum = new QLineEdit(this);
     m_txtMaxNum->setGeometry(TwipRect(120, 1560, 2055, 285));
-    AddLabel(this, QStringLiteral("Top Item"), 120, 2040, 2280 - 120 - 30);
+    AddFittedLabel(this, QStringLiteral("Top Item"), 120, 2040, 2280 - 120 - 30);
     m_cmbTopItemNum = new QComboBox(this);
     m_cmbTopItemNum->setEditable(false);
     m_cmbTopItemNum->setGeometry(TwipRect(120, 2280, 2055, 315));
-    m_cmdSort = AddButton(this, QStringLiteral("Sort Alphabetically"), 120, 2760, 2055);
+    m_cmdSort = AddFittedButton(this, QStringLiteral("Sort Alphabetically"), 120, 2760, 2055);
 
-    AddLabel(this, QStringLiteral("List"), 2280, 120, 1095, 255);
+    AddFittedLabel(this, QStringLiteral("List"), 2280, 120, 1095, 255);
     m_lbItems = new QListWidget(this);
     m_lbItems->setGeometry(TwipRect(2280, 360, 2295, 2760));
-    m_cmdRemove = AddButton(this, QStringLiteral("Remove"), 4680, 360, 1095);
-    m_cmdRemoveAll = AddButton(this, QStringLiteral("Remove All"), 4680, 840, 1095);
-    m_cmdMoveUp = AddButton(this, QStringLiteral("Move Up"), 4680, 1320, 1095);
-    m_cmdMoveDown = AddButton(this, QStringLiteral("Move Down"), 4680, 1800, 1095);
-    m_cmdOK = AddButton(this, QStringLiteral("OK"), 4680, 2280, 1095);
-    m_cmdCancel = AddButton(this, QStringLiteral("Cancel"), 4680, 2760, 1095);
+    m_cmdRemove = AddFittedButton(this, QStringLiteral("Remove"), 4680, 360, 1095);
+    m_cmdRemoveAll = AddFittedButton(this, QStringLiteral("Remove All"), 4680, 840, 1095);
+    m_cmdMoveUp = AddFittedButton(this, QStringLiteral("Move Up"), 4680, 1320, 1095);
+    m_cmdMoveDown = AddFittedButton(this, QStringLiteral("Move Down"), 4680, 1800, 1095);
+    m_cmdOK = AddFittedButton(this, QStringLiteral("OK"), 4680, 2280, 1095);
+    m_cmdCancel = AddFittedButton(this, QStringLiteral("Cancel"), 4680, 2760, 1095);
 
     auto* rule = new QFrame(this);
     rule->setFrameShape(QFrame::VLine);
     rule->setFrameShadow(QFrame::Sunken);
     rule->setGeometry(TwipRect(5880, 240, 30, 2895));
-    AddLabel(this, QStringLiteral("Related Lists"), 6120, 120, 1455, 255);
+    AddFittedLabel(this, QStringLiteral("Related Lists"), 6120, 120, 1455, 255);
     m_lbLists = new QListWidget(this);
     m_lbLists->setGeometry(TwipRect(6000, 360, 2055, 2760));
 

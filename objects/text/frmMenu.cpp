@@ -39,30 +39,6 @@ constexpr double kPreviewScale = 36.6;
 constexpr double kPreviewLeftInset = 146.4;  // 4 device pixels
 constexpr double kPreviewBottomGap = 120;
 
-// A label of the given size, or one sized to its text that ends before the
-// control beside it (room, in twips); either way its caption fits.
-QLabel* AddLabel(QWidget* parent, const QString& caption, double left, double top, double width, double height) {
-    auto* label = new QLabel(caption, parent);
-    label->setGeometry(TwipRect(left, top, width, height));
-    FitCaption(label);
-    return label;
-}
-QLabel* AddLabel(QWidget* parent, const QString& caption, double left, double top, double room) {
-    auto* label = new QLabel(caption, parent);
-    label->move(TwipsToPx(left), TwipsToPx(top));
-    FitCaption(label, TwipsToPx(room));
-    label->adjustSize();
-    return label;
-}
-
-QPushButton* AddButton(QWidget* parent, const QString& caption, double left, double top, double width) {
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(TwipRect(left, top, width, 375));
-    button->setAutoDefault(false);
-    FitCaption(button);
-    return button;
-}
-
 // An etched rule across the command part.
 void AddRule(QWidget* parent, double top) {
     auto* rule = new QFrame(parent);
@@ -107,35 +83,35 @@ frmMenu::frmMenu(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
 frmMenu::~frmMenu() = default;
 
 void frmMenu::BuildControls() {
-    AddLabel(this, QStringLiteral("Current Menu"), 120, 120, 4560 - 120 - 30);
+    AddFittedLabel(this, QStringLiteral("Current Menu"), 120, 120, 4560 - 120 - 30);
     m_cmbMenu = new QComboBox(this);
     m_cmbMenu->setEditable(false);
     m_cmbMenu->setGeometry(TwipRect(120, 360, 2775, 315));
-    m_cmdDelete = AddButton(this, QStringLiteral("Delete"), 3000, 360, 1335);
+    m_cmdDelete = AddFittedButton(this, QStringLiteral("Delete"), 3000, 360, 1335);
     AddRule(this, 840);
-    AddLabel(this, QStringLiteral("New Menu Name"), 120, 960, 1440 - 120 - 30);
+    AddFittedLabel(this, QStringLiteral("New Menu Name"), 120, 960, 1440 - 120 - 30);
     m_txtNewName = new QLineEdit(kDefaultNewName, this);
     m_txtNewName->setGeometry(TwipRect(1440, 960, 2895, 285));
-    m_cmdNew = AddButton(this, QStringLiteral("New"), 120, 1440, 1335);
-    m_cmdCopy = AddButton(this, QStringLiteral("Copy To New"), 1560, 1440, 1335);
-    m_cmdRename = AddButton(this, QStringLiteral("Rename"), 3000, 1440, 1335);
+    m_cmdNew = AddFittedButton(this, QStringLiteral("New"), 120, 1440, 1335);
+    m_cmdCopy = AddFittedButton(this, QStringLiteral("Copy To New"), 1560, 1440, 1335);
+    m_cmdRename = AddFittedButton(this, QStringLiteral("Rename"), 3000, 1440, 1335);
     AddRule(this, 2040);
-    AddLabel(this, QStringLiteral("Item Name"), 120, 2220, 1455, 255);
-    AddLabel(this, QStringLiteral("Menu Items"), 1680, 2220, 1095, 255);
+    AddFittedLabel(this, QStringLiteral("Item Name"), 120, 2220, 1455, 255);
+    AddFittedLabel(this, QStringLiteral("Menu Items"), 1680, 2220, 1095, 255);
     m_txtNewItem = new QLineEdit(this);
     m_txtNewItem->setGeometry(TwipRect(120, 2520, 1455, 285));
-    m_cmdAdd = AddButton(this, QStringLiteral("Add"), 120, 2880, 1455);
+    m_cmdAdd = AddFittedButton(this, QStringLiteral("Add"), 120, 2880, 1455);
     m_cmdAdd->setDefault(true);  // Enter adds the item
     m_lbItems = new QListWidget(this);
     m_lbItems->setGeometry(TwipRect(1680, 2460, 1575, 2595));
-    m_cmdRemove = AddButton(this, QStringLiteral("Remove"), 3360, 2460, 1095);
-    m_cmdRemoveAll = AddButton(this, QStringLiteral("Remove All"), 3360, 2940, 1095);
-    m_cmdMoveUp = AddButton(this, QStringLiteral("Move Up"), 3360, 3420, 1095);
-    m_cmdMoveDown = AddButton(this, QStringLiteral("Move Down"), 3360, 3900, 1095);
-    m_cmdSort = AddButton(this, QStringLiteral("Sort Alphabetically"), 120, 4860, 1455);
+    m_cmdRemove = AddFittedButton(this, QStringLiteral("Remove"), 3360, 2460, 1095);
+    m_cmdRemoveAll = AddFittedButton(this, QStringLiteral("Remove All"), 3360, 2940, 1095);
+    m_cmdMoveUp = AddFittedButton(this, QStringLiteral("Move Up"), 3360, 3420, 1095);
+    m_cmdMoveDown = AddFittedButton(this, QStringLiteral("Move Down"), 3360, 3900, 1095);
+    m_cmdSort = AddFittedButton(this, QStringLiteral("Sort Alphabetically"), 120, 4860, 1455);
     AddRule(this, 5520);
-    m_cmdOK = AddButton(this, QStringLiteral("OK"), 120, 5760, 1095);
-    m_cmdCancel = AddButton(this, QStringLiteral("Cancel"), 1320, 5760, 1095);
+    m_cmdOK = AddFittedButton(this, QStringLiteral("OK"), 120, 5760, 1095);
+    m_cmdCancel = AddFittedButton(this, QStringLiteral("Cancel"), 1320, 5760, 1095);
 
     auto* frame = new QGroupBox(QStringLiteral("Preview"), this);
     frame->setGeometry(TwipRect(4560, 240, 6135, 6255));
