@@ -1,13 +1,17 @@
 #include "SequenceFixture.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <fstream>
 #include <sstream>
 
+#include "app/defs/TwipGeometry.h"
+#include "app/frmTableObjects.h"
 #include "objects/KindRegistry.h"
 #include "objects/common/ctlKiroObject.h"
+#include "objects/table/frmTable.h"
 #include "surface/SelectionHandles.h"
 
 namespace seq {
@@ -90,8 +94,8 @@ const char* ToolName(int tool) {
 
 // A dialog filled as a user might: some of its text boxes retyped, some of
 // its check boxes and buttons clicked, then OK (or Cancel, when OK leaves it
-// open). The Table Editors are others' to fill and are cancelled; a dialog
-// opened from within one is cancelled.
+// open). The Table Editors open without waiting and take steps of their
+// own; a dialog opened from within one being filled is cancelled.
 int FillDialog(QDialog& dialog, unsigned seed) {
     static int depth = 0;
     const QString kind = QString::fromLatin1(dialog.metaObject()->className());
@@ -121,6 +125,72 @@ int FillDialog(QDialog& dialog, unsigned seed) {
     return dialog.result();
 }
 
+// The Table Editor's cell menu, by the commands' names.
+const char* const kCellCommands[] = {"InsertRowBefore", "InsertRowAfter", "InsertColBefore", "InsertColAfter",
+                                     "DeleteRow",       "DeleteColumn",   "InsertObject",    "RemoveObject"};
+
+// The Table Editor's panel: its boxes and lists by their names.
+struct PanelControl {
+    const char* name;
+    QWidget* (*control)(const frmTable&);
+};
+const PanelControl kPanel[] = {
+    {"txtNumRows", [](const frmTable& e) -> QWidget* { return e.txtNumRows(); }},
+    {"txtNumCols", [](const frmTable& e) -> QWidget* { return e.txtNumCols(); }},
+    {"txtRowHeight", [](const frmTable& e) -> QWidget* { return e.txtRowHeight(); }},
+    {"txtColumnWidth", [](const frmTable& e) -> QWidget* { return e.txtColumnWidth(); }},
+    {"cmbDataType", [](const frmTable& e) -> QWidget* { return e.cmbDataType(); }},
+    {"cmbFont", [](const frmTable& e) -> QWidget* { return e.cmbFont(); }},
+    {"txtValue", [](const frmTable& e) -> QWidget* { return e.txtValue(); }},
+    {"cmbAlignment", [](const frmTable& e) -> QWidget* { return e.cmbAlignment(); }},
+    {"cmbFontColor", [](const frmTable& e) -> QWidget* { return e.cmbFontColor(); }},
+    {"cmbBackColor", [](const frmTable& e) -> QWidget* { return e.cmbBackColor(); }},
+    {"cmbHighlight", [](const frmTable& e) -> QWidget* { return e.cmbHighlight(); }},
+    {"cmbHasBitmap", [](const frmTable& e) -> QWidget* { return e.cmbHasBitmap(); }},
+    {"txtText", [](const frmTable& e) -> QWidget* { return e.txtText(); }},
+};
+
+QWidget* Panel(const frmTable& editor, const QString& name) {
+    for (const PanelControl& control : kPanel)
+        if (name == QLatin1String(control.name)) return control.control(editor);
+    return nullptr;
+}
+
+// The middle of a cell on show, in the frame's pixels; none for a cell
+// scrolled out of the frame.
+std::optional<QPointF> CellPoint(const frmTable& editor, int row, int column) {
+    const int fvr = editor.FirstVisibleRow(), fvc = editor.FirstVisibleColumn();
+    if (row < fvr || row >= fvr + editor.VisibleRows() || row > editor.GridNumRows()) return std::nullopt;
+    if (column < fvc || column >= fvc + editor.VisibleColumns() || column > editor.GridNumCols()) return std::nullopt;
+    // The line before the first cell on show is the grid's top or left edge.
+    const QRectF top = frmTable::TwipGeometry(editor.picHoriz(row - 1 < fvr ? 0 : row - 1));
+    const QRectF bottom = frmTable::TwipGeometry(editor.picHoriz(row));
+    const QRectF left = frmTable::TwipGeometry(editor.picVert(column - 1 < fvc ? 0 : column - 1));
+    const QRectF right = frmTable::TwipGeometry(editor.picVert(column));
+    return QPointF((left.left() + right.left()) / 2 / kTwipsPerPixel, (top.top() + bottom.top()) / 2 / kTwipsPerPixel);
+}
+
+// The lines, bars and node a drag may take, by name ("picHoriz 2").
+QWidget* Handle(const frmTable& editor, const QString& name) {
+    const QStringList parts = name.split(QLatin1Char(' '));
+    QWidget* handle = nullptr;
+    if (parts[0] == QLatin1String("picHoriz") && parts.size() == 2) handle = editor.picHoriz(parts[1].toInt());
+    if (parts[0] == QLatin1String("picVert") && parts.size() == 2) handle = editor.picVert(parts[1].toInt());
+    if (name == QLatin1String("picSelTop")) handle = editor.picSelTop();
+    if (name == QLatin1String("picSelBottom")) handle = editor.picSelBottom();
+    if (name == QLatin1String("picSelLeft")) handle = editor.picSelLeft();
+    if (name == QLatin1String("picSelRight")) handle = editor.picSelRight();
+    if (name == QLatin1String("picNode")) handle = editor.picNode();
+    return handle != nullptr && handle->isVisible() ? handle : nullptr;
+}
+
+int PropertyRow(const ctlPropertyView& view, const QString& caption) {
+    const PropertyList& list = view.GridPropertyList();
+    for (int r = 1; r <= list.UBoundRows(); ++r)
+        if (list.Caption(r) == caption) return r;
+    return 0;
+}
+
 }  // namespace
 
 std::string Step::Text() const {
@@ -144,6 +214,18 @@ std::string Step::Text() const {
         case Delete: out << (tool == 0 ? "Delete (button)" : "Delete (Edit menu)"); break;
         case New: out << "New"; break;
         case Reopen: out << "Reopen"; break;
+        case TableClick:
+            out << "TableClick (" << x1 << ',' << y1 << ')';
+            if (tool >= 0 && tool < static_cast<int>(std::size(kCellCommands))) out << ' ' << kCellCommands[tool];
+            break;
+        case TableSet: out << "TableSet " << caption.toStdString() << " = " << Quoted(value); break;
+        case TablePress: out << "TablePress " << caption.toStdString(); break;
+        case TableDrag: out << "TableDrag " << Quoted(caption) << " by (" << x2 << ',' << y2 << ')'; break;
+        case TableObject:
+            out << "TableObject " << Quoted(value);
+            if (!caption.isEmpty()) out << ' ' << Quoted(caption) << " = " << Quoted(typed);
+            out << (tool == 0 ? " OK" : " Cancel");
+            break;
     }
     return out.str();
 }
@@ -207,8 +289,17 @@ void DesignSequence::Watch(const Step& step) {
     for (const plat::MessageRequest& message : platform.ui.messages) {
         const QString& text = message.text;
         if (m_fault) break;
-        if (text == QLatin1String("Error") || text.startsWith(QLatin1String("Could not")) ||
-            text.startsWith(QLatin1String("Error on line")) || text == QLatin1String("No active form") ||
+        // The Table Editor's Apply refuses a value box that holds no whole
+        // number of 32 bits, and a size past 16 bits, with these two; a
+        // table step may run Apply.
+        const bool tableStep = step.kind >= Step::TableClick;
+        if (tableStep && message.title.isEmpty() &&
+            (text == QLatin1String("Error 13: Type mismatch") || text == QLatin1String("Error 6: Overflow")))
+            continue;
+        // "Error" alone, "Error on line", "Error - set object", and the
+        // table dialogs' other "Error " + number + ": " + description.
+        if (text.startsWith(QLatin1String("Error")) || text.startsWith(QLatin1String("Could not")) ||
+            text == QLatin1String("No active form") ||
             text.contains(QLatin1String("shouldn't have happened")))
             m_fault = "message: " + step.Text() + " said \"" + text.toStdString() + "\" titled \"" +
                       message.title.toStdString() + "\"";
@@ -241,6 +332,7 @@ bool DesignSequence::Take(const Step& step) {
     platform.ui.answers.clear();
     platform.ui.defaultAnswer = plat::Answer::No;
     platform.ui.filePaths.clear();
+    platform.ui.popupChoices.clear();
     switch (step.kind) {
         case Step::Draw: DrawDevice(step.tool, step.x1, step.y1, step.x2, step.y2); return true;
         case Step::PointerDrag:
@@ -295,11 +387,173 @@ bool DesignSequence::Take(const Step& step) {
             Menu("New");
             Open("step.txt");
             return true;
+        case Step::TableClick:
+        case Step::TableSet:
+        case Step::TablePress:
+        case Step::TableDrag:
+        case Step::TableObject: return TakeInTable(step);
     }
     return false;
 }
 
+bool DesignSequence::TakeInTable(const Step& step) {
+    frmTable* editor = frmTable::OpenEditor();
+    if (editor == nullptr) return false;
+    QDialog* objectEditor = editor->ObjectEditor();
+    // The Table Editor waits while the Table Object Editor is open.
+    if ((objectEditor != nullptr) != (step.kind == Step::TableObject)) return false;
+    switch (step.kind) {
+        case Step::TableClick: {
+            const std::optional<QPointF> at = CellPoint(*editor, static_cast<int>(step.x1), static_cast<int>(step.y1));
+            if (!at) return false;
+            const Qt::MouseButton button = step.tool < 0 ? Qt::LeftButton : Qt::RightButton;
+            if (step.tool >= 0) platform.ui.popupChoices.push_back(step.tool);
+            input::Mouse(editor->Frame2(), QEvent::MouseButtonPress, *at, button, button);
+            if (frmTable::OpenEditor() == editor)
+                input::Mouse(editor->Frame2(), QEvent::MouseButtonRelease, *at, button, Qt::NoButton);
+            platform.ui.popupChoices.clear();
+            return true;
+        }
+        case Step::TableSet: {
+            QWidget* control = Panel(*editor, step.caption);
+            if (control == nullptr || !control->isEnabled()) return false;
+            if (auto* combo = qobject_cast<QComboBox*>(control)) {
+                if (combo->findText(step.value) < 0) return false;
+                input::Choose(combo, step.value);
+            } else {
+                input::Retype(control, step.value);
+            }
+            return true;
+        }
+        case Step::TablePress:
+            if (step.caption == QLatin1String("Apply"))
+                input::Click(editor->cmdApply(), QPointF(5, 5));
+            else if (step.caption == QLatin1String("Done"))
+                input::Click(editor->cmdOK(), QPointF(5, 5));
+            else
+                editor->close();
+            return true;
+        case Step::TableDrag: {
+            QWidget* handle = Handle(*editor, step.caption);
+            if (handle == nullptr) return false;
+            QWidget* frame = editor->Frame2();
+            const QPointF from = QPointF(handle->geometry().center());
+            const QPointF to = from + QPointF(step.x2, step.y2);
+            const auto local = [&](QPointF at) { return QPointF(handle->mapFrom(frame, at.toPoint())); };
+            input::Mouse(handle, QEvent::MouseButtonPress, local(from), Qt::LeftButton, Qt::LeftButton);
+            input::Mouse(handle, QEvent::MouseMove, local((from + to) / 2), Qt::NoButton, Qt::LeftButton);
+            input::Mouse(handle, QEvent::MouseMove, local(to), Qt::NoButton, Qt::LeftButton);
+            input::Mouse(handle, QEvent::MouseButtonRelease, local(to), Qt::LeftButton, Qt::NoButton);
+            return true;
+        }
+        case Step::TableObject: {
+            auto* objects = qobject_cast<frmTableObjects*>(objectEditor);
+            if (objects == nullptr) return false;
+            if (!step.value.isEmpty()) {
+                if (objects->cmbObjects()->findText(step.value) < 0) return false;
+                input::Choose(objects->cmbObjects(), step.value);
+            }
+            ctlPropertyView& view = *objects->ctlPropView();
+            if (const int r = PropertyRow(view, step.caption);
+                r > 0 && view.GridPropertyList().EffectiveEditKind(r) == EditText) {
+                input::Retype(view.txtAnyValue(r), step.typed);
+                input::Key(view.txtAnyValue(r), Qt::Key_Return);
+            }
+            (step.tool == 0 ? objects->cmdOK() : objects->cmdCancel())->click();
+            return true;
+        }
+        default: return false;
+    }
+}
+
+Step DesignSequence::PickInTable(std::mt19937& rng) {
+    auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    frmTable& editor = *frmTable::OpenEditor();
+    Step step;
+    if (auto* objects = qobject_cast<frmTableObjects*>(editor.ObjectEditor())) {
+        step.kind = Step::TableObject;
+        const QStringList kinds = frmTableObjects::KindWords();
+        if (below(3) != 0) step.value = kinds.at(below(kinds.size()));
+        const PropertyList& list = objects->ctlPropView()->GridPropertyList();
+        if (list.UBoundRows() > 0 && below(2) == 0) {
+            step.caption = list.Caption(1 + below(list.UBoundRows()));
+            step.typed = Typed(rng);
+        }
+        step.tool = below(4) == 0 ? 1 : 0;
+        return step;
+    }
+    // A cell on show, now and then one past them.
+    const auto cell = [&] {
+        step.x1 = editor.FirstVisibleRow() + below(editor.VisibleRows() + (below(8) == 0 ? 2 : 0));
+        step.y1 = editor.FirstVisibleColumn() + below(editor.VisibleColumns() + (below(8) == 0 ? 2 : 0));
+    };
+    const int roll = below(100);
+    if (roll < 15) {
+        step.kind = Step::TableClick;
+        step.tool = -1;
+        cell();
+    } else if (roll < 27) {
+        step.kind = Step::TableClick;
+        step.tool = below(static_cast<int>(std::size(kCellCommands)));
+        cell();
+    } else if (roll < 58) {
+        step.kind = Step::TableSet;
+        std::vector<const PanelControl*> enabled;
+        for (const PanelControl& control : kPanel)
+            if (control.control(editor)->isEnabled()) enabled.push_back(&control);
+        const PanelControl& control = *enabled[below(static_cast<int>(enabled.size()))];
+        step.caption = QString::fromLatin1(control.name);
+        if (auto* combo = qobject_cast<QComboBox*>(control.control(editor))) {
+            if (combo->count() == 0) return PickInTable(rng);
+            step.value = combo->itemText(below(combo->count()));
+        } else if (step.caption.startsWith(QLatin1String("txtNum")) && below(3) != 0) {
+            step.value = QString::number(below(6));
+        } else if (step.caption.startsWith(QLatin1String("txtRow")) || step.caption.startsWith(QLatin1String("txtCol"))) {
+            step.value = below(3) != 0 ? QString::number(below(60)) : Typed(rng);
+        } else {
+            step.value = Typed(rng);
+        }
+    } else if (roll < 75) {
+        step.kind = Step::TablePress;
+        step.caption = QStringLiteral("Apply");
+    } else if (roll < 86) {
+        step.kind = Step::TableDrag;
+        QStringList handles;
+        for (int i = 0; i <= editor.GridNumRows(); ++i) handles << QStringLiteral("picHoriz %1").arg(i);
+        for (int i = 0; i <= editor.GridNumCols(); ++i) handles << QStringLiteral("picVert %1").arg(i);
+        handles << QStringLiteral("picSelTop") << QStringLiteral("picSelBottom") << QStringLiteral("picSelLeft")
+                << QStringLiteral("picSelRight") << QStringLiteral("picNode");
+        step.caption = handles.at(below(handles.size()));
+        step.x2 = below(81) - 40;
+        step.y2 = below(81) - 40;
+    } else if (roll < 96) {
+        step.kind = Step::TablePress;
+        step.caption = below(4) == 0 ? QStringLiteral("close") : QStringLiteral("Done");
+    } else {
+        step.kind = Step::TableClick;
+        step.tool = -1;
+        step.x1 = below(editor.GridNumRows() + 2);
+        step.y1 = below(editor.GridNumCols() + 2);
+    }
+    return step;
+}
+
+void DesignSequence::CloseTableEditors() {
+    frmTable* editor = frmTable::OpenEditor();
+    if (editor == nullptr) return;
+    if (QDialog* objects = editor->ObjectEditor()) objects->reject();
+    input::Click(editor->cmdOK(), QPointF(5, 5));
+    if (frmTable::OpenEditor() == editor) editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Step done;
+    done.kind = Step::TablePress;
+    done.caption = QStringLiteral("Done (before the round trip)");
+    Watch(done);
+}
+
 Step DesignSequence::Pick(std::mt19937& rng) {
+    // While the Table Editor is open the main window waits for it.
+    if (frmTable::OpenEditor() != nullptr) return PickInTable(rng);
     auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
     Step step;
     if (Screen().NumForms() == 0 && below(4) != 0) {
@@ -323,10 +577,33 @@ Step DesignSequence::Pick(std::mt19937& rng) {
             default: break;
         }
     }
+    // A table picked in the list, and its "Edit Table..." row pressed, more
+    // often than other rows: the Table Editor takes steps of its own.
+    bool tableShown = false;
+    for (int i = 1; i <= Screen().Count(ObjType::Table); ++i)
+        if (ctlKiroObject* table = Screen().ObjectAt(ObjType::Table, i);
+            table != nullptr && table->KiroName() == window->cmbObjects()->currentText())
+            tableShown = true;
+    if (tableShown && buttons.size() == 1 && below(4) == 0) {
+        step.kind = Step::Press;
+        step.caption = buttons.at(0);
+        return step;
+    }
+    if (!tableShown && Screen().Count(ObjType::Table) > 0 && below(12) == 0) {
+        ctlKiroObject* table = Screen().ObjectAt(ObjType::Table, 1 + below(Screen().Count(ObjType::Table)));
+        if (table != nullptr && window->cmbObjects()->findText(table->KiroName()) >= 0) {
+            step.kind = Step::PickObject;
+            step.value = table->KiroName();
+            return step;
+        }
+    }
     const int roll = below(100);
     if (roll < 30) {
         step.kind = Step::Draw;
-        step.tool = below(8) == 0 ? Tool::ToolForm : kDrawingTools[1 + below(std::size(kDrawingTools) - 1)];
+        // Tables more often than their share, for the Table Editor's sake.
+        step.tool = below(8) == 0   ? Tool::ToolForm
+                    : below(6) == 0 ? Tool::ToolTable
+                                    : kDrawingTools[1 + below(std::size(kDrawingTools) - 1)];
         step.x1 = Coordinate(rng);
         step.y1 = Coordinate(rng);
         step.x2 = Coordinate(rng);
@@ -410,7 +687,10 @@ std::vector<Step> DesignSequence::Generate(unsigned seed, int count) {
     for (int i = 0; i < count; ++i) {
         const Step step = Pick(rng);
         if (trace) trace << "  " << step.Text() << std::endl;
-        if (Run(step)) steps.push_back(step);
+        if (Run(step))
+            steps.push_back(step);
+        else if (trace)
+            trace << "    (not taken)" << std::endl;
     }
     return steps;
 }
@@ -446,6 +726,7 @@ std::vector<Step> DesignSequence::Shrink(std::vector<Step> steps) {
 }
 
 std::optional<std::string> DesignSequence::RoundTrip() {
+    CloseTableEditors();
     if (m_fault) return m_fault;
     platform.ui.answers.clear();
     platform.ui.defaultAnswer = plat::Answer::No;

@@ -2,7 +2,9 @@
 // Editing sequences driven through the main window as a user drives it: the
 // toolbar's kinds and drags on the surface, values typed and chosen in the
 // property grid, picks in the forms and objects lists, Delete, the grid's
-// dialog buttons, and File New, Save As and Open. Every sequence ends in a
+// dialog buttons, and File New, Save As and Open; the Table Editor as a user
+// drives it (clicks on its grid and cell menu, its panel, Apply, drags of its
+// lines, bars and node, the Table Object Editor, Done or close). Every sequence ends in a
 // save, an open and a second save, which must give the same bytes and the
 // same objects; the open must say nothing but "Bitmap not found".
 //
@@ -32,12 +34,23 @@ using Tool = frmMain::ToolButton;
 inline double T(double device) { return 200 + device * 5855.0 / 160.0; }
 
 struct Step {
-    enum Kind { Draw, PointerDrag, Type, Choose, Press, PickForm, PickObject, Delete, New, Reopen };
+    enum Kind {
+        Draw, PointerDrag, Type, Choose, Press, PickForm, PickObject, Delete, New, Reopen,
+        // The Table Editor: a click on a cell (x1 its row, y1 its column),
+        // left (tool -1) or right, picking the cell menu's command tool; a
+        // panel box typed into or list chosen from (caption its name); its
+        // "Apply", "Done" or "close" (caption); a drag of a line, bar or
+        // the node (caption) by x2, y2 pixels; and in the Table Object
+        // Editor a kind (value) picked, a row (caption) typed, OK (tool 0)
+        // or Cancel.
+        TableClick, TableSet, TablePress, TableDrag, TableObject
+    };
     Kind kind = New;
     int tool = 0;                            // the kind drawn; for Type and Delete, which way
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // device pixels
     QString caption;                         // grid row, or list entry
     QString value;
+    QString typed;                           // TableObject: the text typed into its row
 
     std::string Text() const;
 };
@@ -84,6 +97,10 @@ private:
     std::vector<int> Counts() const;
     bool Take(const Step& step);
     void PressWithDialog(const Step& step, const std::function<void()>& press);
+    bool TakeInTable(const Step& step);
+    Step PickInTable(std::mt19937& rng);
+    // Closes the Table Editors as Cancel and Done do, before the round trip.
+    void CloseTableEditors();
     void Watch(const Step& step);
 
     // The first thing a step did that no step may do: a message of an

@@ -155,17 +155,25 @@ TEST_F(Sequences, AFormBandTooSmallForAFormKeepsTheCurrentForm)
 }
 
 // Random sequences from fixed seeds; a failure names its seed and the
-// fewest steps that still fail.
+// fewest steps that still fail. Some of them edit a table in the Table
+// Editor, apply its panel and close it with Done.
 TEST_F(Sequences, RandomSequencesFromFixedSeeds)
 {
+    bool applied = false, done = false;
     for (unsigned seed = 1; seed <= 12; ++seed) {
         const std::vector<Step> steps = Generate(seed, 50);
+        for (const Step& step : steps) {
+            applied = applied || (step.kind == Step::TablePress && step.caption == "Apply");
+            done = done || (step.kind == Step::TablePress && step.caption == "Done");
+        }
         const std::optional<std::string> failure = RoundTrip();
         if (failure) {
             const std::vector<Step> fewer = Shrink(steps);
             ADD_FAILURE() << "seed " << seed << ": " << *failure << "\n" << Describe(fewer);
         }
     }
+    EXPECT_TRUE(applied);
+    EXPECT_TRUE(done);
 }
 
 // The long run of tools/sequences.sh: seeds from ORVEL_SEQUENCE_SEED on for
