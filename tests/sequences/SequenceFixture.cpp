@@ -224,7 +224,7 @@ std::string Step::Text() const {
         case TableObject:
             out << "TableObject " << Quoted(value);
             if (!caption.isEmpty()) out << ' ' << Quoted(caption) << " = " << Quoted(typed);
-            out << (tool == 0 ? " OK" : " Cancel");
+            out << (tool == 0 ? " OK" : tool == 1 ? " Cancel" : "");
             break;
     }
     return out.str();
@@ -454,12 +454,17 @@ bool DesignSequence::TakeInTable(const Step& step) {
                 input::Choose(objects->cmbObjects(), step.value);
             }
             ctlPropertyView& view = *objects->ctlPropView();
-            if (const int r = PropertyRow(view, step.caption);
-                r > 0 && view.GridPropertyList().EffectiveEditKind(r) == EditText) {
-                input::Retype(view.txtAnyValue(r), step.typed);
-                input::Key(view.txtAnyValue(r), Qt::Key_Return);
+            if (const int r = PropertyRow(view, step.caption); r > 0) {
+                const int kind = view.GridPropertyList().EffectiveEditKind(r);
+                if (kind == EditText) {
+                    input::Retype(view.txtAnyValue(r), step.typed);
+                    input::Key(view.txtAnyValue(r), Qt::Key_Return);
+                } else if (kind == EditChoice && view.cmbOnlyValue(r)->findText(step.typed) >= 0) {
+                    input::Choose(view.cmbOnlyValue(r), step.typed);
+                }
             }
-            (step.tool == 0 ? objects->cmdOK() : objects->cmdCancel())->click();
+            if (step.tool == 0) objects->cmdOK()->click();
+            if (step.tool == 1) objects->cmdCancel()->click();
             return true;
         }
         default: return false;
@@ -474,12 +479,22 @@ Step DesignSequence::PickInTable(std::mt19937& rng) {
         step.kind = Step::TableObject;
         const QStringList kinds = frmTableObjects::KindWords();
         if (below(3) != 0) step.value = kinds.at(below(kinds.size()));
-        const PropertyList& list = objects->ctlPropView()->GridPropertyList();
-        if (list.UBoundRows() > 0 && below(2) == 0) {
-            step.caption = list.Caption(1 + below(list.UBoundRows()));
+        // A row of the template on show typed into or chosen from (a row
+        // the picked kind lacks is passed over).
+        ctlPropertyView& view = *objects->ctlPropView();
+        const PropertyList& list = view.GridPropertyList();
+        if (list.UBoundRows() > 0 && below(3) != 0) {
+            const int r = 1 + below(list.UBoundRows());
+            step.caption = list.Caption(r);
             step.typed = Typed(rng);
+            if (list.EffectiveEditKind(r) == EditChoice && view.cmbOnlyValue(r)->count() > 0)
+                step.typed = view.cmbOnlyValue(r)->itemText(below(view.cmbOnlyValue(r)->count()));
+            else if (list.Value(r).canConvert<int>() && below(2) == 0)
+                step.typed = QString::number(below(80));
         }
-        step.tool = below(4) == 0 ? 1 : 0;
+        // OK, Cancel, or the dialog left open for more.
+        const int close = below(20);
+        step.tool = close < 9 ? 0 : close < 12 ? 1 : 2;
         return step;
     }
     // A cell on show, now and then one past them.
@@ -494,7 +509,8 @@ Step DesignSequence::PickInTable(std::mt19937& rng) {
         cell();
     } else if (roll < 27) {
         step.kind = Step::TableClick;
-        step.tool = below(static_cast<int>(std::size(kCellCommands)));
+        // The object commands as often as the six others together.
+        step.tool = below(2) == 0 ? below(6) : frmTable::InsertObject + below(2);
         cell();
     } else if (roll < 58) {
         step.kind = Step::TableSet;

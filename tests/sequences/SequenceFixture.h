@@ -41,8 +41,8 @@ struct Step {
         // panel box typed into or list chosen from (caption its name); its
         // "Apply", "Done" or "close" (caption); a drag of a line, bar or
         // the node (caption) by x2, y2 pixels; and in the Table Object
-        // Editor a kind (value) picked, a row (caption) typed, OK (tool 0)
-        // or Cancel.
+        // Editor a kind (value) picked, a row (caption) typed or chosen,
+        // then OK (tool 0), Cancel (1) or neither.
         TableClick, TableSet, TablePress, TableDrag, TableObject
     };
     Kind kind = New;
