@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QScrollBar>
 #include <QCoreApplication>
 #include <QFile>
 #include <fstream>
@@ -434,6 +435,13 @@ bool DesignSequence::TakeInTable(const Step& step) {
                 editor->close();
             return true;
         case Step::TableDrag: {
+            // A scroll bar's thumb taken to a value (x2).
+            if (step.caption.startsWith(QLatin1String("scl"))) {
+                QScrollBar* bar = step.caption == QLatin1String("sclRows") ? editor->sclRows() : editor->sclCols();
+                if (!bar->isEnabled()) return false;
+                bar->setValue(static_cast<int>(step.x2));
+                return true;
+            }
             QWidget* handle = Handle(*editor, step.caption);
             if (handle == nullptr) return false;
             QWidget* frame = editor->Frame2();
@@ -539,9 +547,14 @@ Step DesignSequence::PickInTable(std::mt19937& rng) {
         for (int i = 0; i <= editor.GridNumCols(); ++i) handles << QStringLiteral("picVert %1").arg(i);
         handles << QStringLiteral("picSelTop") << QStringLiteral("picSelBottom") << QStringLiteral("picSelLeft")
                 << QStringLiteral("picSelRight") << QStringLiteral("picNode");
+        handles << QStringLiteral("sclRows") << QStringLiteral("sclCols");
         step.caption = handles.at(below(handles.size()));
-        step.x2 = below(81) - 40;
-        step.y2 = below(81) - 40;
+        // Mostly a little way, now and then to the frame's edges and past.
+        const int reach = below(5) == 0 ? 600 : 40;
+        step.x2 = below(2 * reach + 1) - reach;
+        step.y2 = below(2 * reach + 1) - reach;
+        if (step.caption == QLatin1String("sclRows")) step.x2 = 1 + below(editor.GridNumRows() + 1);
+        if (step.caption == QLatin1String("sclCols")) step.x2 = 1 + below(editor.GridNumCols() + 1);
     } else if (roll < 96) {
         step.kind = Step::TablePress;
         step.caption = below(4) == 0 ? QStringLiteral("close") : QStringLiteral("Done");

@@ -40,7 +40,8 @@ struct Step {
         // left (tool -1) or right, picking the cell menu's command tool; a
         // panel box typed into or list chosen from (caption its name); its
         // "Apply", "Done" or "close" (caption); a drag of a line, bar or
-        // the node (caption) by x2, y2 pixels; and in the Table Object
+        // the node (caption) by x2, y2 pixels, or a scroll bar's thumb
+        // taken to x2; and in the Table Object
         // Editor a kind (value) picked, a row (caption) typed or chosen,
         // then OK (tool 0), Cancel (1) or neither.
         TableClick, TableSet, TablePress, TableDrag, TableObject
