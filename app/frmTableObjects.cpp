@@ -331,15 +331,10 @@ void frmTableObjects::OK() {
         // An empty cell takes one more object, and so one more id: past the
         // last id a file can number, the design would save a file that does
         // not open again. The surface says so, and the cell stays as it was.
-        // The ids are counted afresh first: cell objects the Table Editor
-        // removed meanwhile give theirs back.
         ctlKiroObject* old = nullptr;
         ctlSourceTable->GetObject(m_cellRow, m_cellColumn, old);
         auto* screen = dynamic_cast<ctlOrvelScreen*>(ctlSourceTable->Holder());
-        if (screen != nullptr && old == nullptr) {
-            screen->DistributeObjectIds();
-            if (!screen->HasRoomForIds(1)) return;
-        }
+        if (screen != nullptr && old == nullptr && !screen->HasRoomForIds(1)) return;
         m_template->SetKiroBoundsX(0);
         m_template->SetKiroBoundsY(0);
         // The new object's id is counted at once, so the next one is

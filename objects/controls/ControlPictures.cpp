@@ -8,6 +8,11 @@
 
 namespace control_pictures {
 
+bool IsBlankName(const QString& file) {
+    QString trimmed = file;
+    return TrimSpaces(trimmed).isEmpty();
+}
+
 void AppendControlBitmap(QStringList& lines, int x, int y, int width, int height, int depth, QString& file) {
     const QString group = QStringLiteral("CONTROL_BITMAP");
     if (TrimSpaces(file).isEmpty()) {

@@ -13,6 +13,10 @@ namespace control_pictures {
 // The name a picture line carries when the control has no picture.
 inline const QString kPlaceholder = QStringLiteral("form.bmp");
 
+// Whether a picture name is blanks alone: it names no picture, since the
+// writer trims it to nothing.
+bool IsBlankName(const QString& file);
+
 // Appends one "(SH)CONTROL_BITMAP." group: the position and size lines with
 // their hints, then the picture line with the depth prefix. The name is
 // trimmed of blanks at both ends first (the caller keeps the trimmed name).

@@ -27,11 +27,6 @@ constexpr int kMessageResizeNotAllowed = 5012;
 
 bool FitsInt16(long long value) { return value >= INT16_MIN && value <= INT16_MAX; }
 
-bool IsBlank(const QString& file) {
-    QString trimmed = file;
-    return TrimSpaces(trimmed).isEmpty();
-}
-
 QString FileMemberName(int index) { return QStringLiteral("KiroBitmap%1File").arg(index + 1); }
 
 }  // namespace
@@ -110,7 +105,7 @@ void ctlKiroCheckbox::SetDepth(int index, int depth) {
 // --- pictures ------------------------------------------------------------------------
 
 void ctlKiroCheckbox::SetBitmapFile(int index, const QString& file) {
-    if (!IsBlank(file) && !pictures::IsWritablePictureName(file)) return ShowInvalidValue(FileMemberName(index));
+    if (!control_pictures::IsBlankName(file) && !pictures::IsWritablePictureName(file)) return ShowInvalidValue(FileMemberName(index));
     if (!LoadCheckboxBitmap(index + 1, file)) return;
     m_pic[index].file = file;
     RaisePicChanged();
@@ -127,7 +122,7 @@ void ctlKiroCheckbox::ClearPicture(int index) {
 bool ctlKiroCheckbox::LoadCheckboxBitmap(int which, const QString& file) {
     if (which != 1 && which != 2) return false;
     const int index = which - 1;
-    if (IsBlank(file)) {
+    if (control_pictures::IsBlankName(file)) {
         ClearPicture(index);
         return true;
     }
@@ -147,7 +142,7 @@ bool ctlKiroCheckbox::LoadCheckboxBitmap(int which, const QString& file) {
     // compared, not the object, which the holder may have narrowed at a
     // screen edge; a name kept without its file holds the new one to nothing.
     const Picture& other = m_pic[1 - index];
-    if (!IsBlank(other.file) && !other.image.isNull() &&
+    if (!control_pictures::IsBlankName(other.file) && !other.image.isNull() &&
         (width != other.pixelWidth || height != other.pixelHeight)) {
         plat::MsgBox(plat::LoadResString(kMessageBothSameSize), KiroName());
         return false;
@@ -303,7 +298,7 @@ bool ctlKiroCheckbox::ReturnResourceFileText(QStringList& sResText) {
 // is shown and the name is kept without a picture, so that saving again still
 // names it. The placeholder written for "no picture" stands for none.
 void ctlKiroCheckbox::ApplyBitmapFileFromFile(int index, const QString& file, bool announceMissing) {
-    if (IsBlank(file) || pictures::PictureFileExists(file)) return SetBitmapFile(index, file);
+    if (control_pictures::IsBlankName(file) || pictures::PictureFileExists(file)) return SetBitmapFile(index, file);
     if (announceMissing) plat::MsgBox(plat::LoadResString(kMessageNotFound), KiroName());
     if (announceMissing && control_pictures::TakeMissing(file) == control_pictures::MissingPicture::None)
         return SetBitmapFile(index, QString());

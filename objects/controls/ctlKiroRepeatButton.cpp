@@ -26,11 +26,6 @@ constexpr int kMessageNotFound = 5008;
 // that fit the event's 16-bit arguments.
 int ReportedSize(double pixels) { return static_cast<int>(std::clamp<long long>(RoundHalfEven(pixels), 0, INT16_MAX)); }
 
-bool IsBlank(const QString& file) {
-    QString trimmed = file;
-    return TrimSpaces(trimmed).isEmpty();
-}
-
 bool FitsInt16(long long value) { return value >= INT16_MIN && value <= INT16_MAX; }
 
 }  // namespace
@@ -89,7 +84,7 @@ void ctlKiroRepeatButton::SetKiroBitmapDepth(int depth) {
 
 void ctlKiroRepeatButton::SetKiroBitmapFile(const QString& file) {
     // A name of blanks is no name: the writer would trim it to nothing.
-    if (IsBlank(file)) {
+    if (control_pictures::IsBlankName(file)) {
         ClearPicture();
         m_bitmapFile.clear();
         return;
@@ -246,7 +241,7 @@ bool ctlKiroRepeatButton::ReturnResourceFileText(QStringList& sResText) {
 // is shown and the name is kept without a picture, so that saving again still
 // names it. The placeholder written for "no picture" stands for none.
 void ctlKiroRepeatButton::ApplyBitmapFileFromFile(const QString& file) {
-    if (IsBlank(file) || pictures::PictureFileExists(file)) return SetKiroBitmapFile(file);
+    if (control_pictures::IsBlankName(file) || pictures::PictureFileExists(file)) return SetKiroBitmapFile(file);
     plat::MsgBox(plat::LoadResString(kMessageNotFound));
     if (control_pictures::TakeMissing(file) == control_pictures::MissingPicture::KeepName)
         KeepMissingBitmapFile(file);
