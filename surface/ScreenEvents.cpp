@@ -106,10 +106,12 @@ void ctlOrvelScreen::ObjectMoved(ctlKiroObject& object, int16_t& newX, int16_t& 
     // the device size it stands for; set on whole pixels against the screen's
     // right or bottom edge it would run past it, and a handle pressed later
     // would take that edge for its anchor. It takes the size it stands for.
-    // (A loaded object's window is already of its device size.)
-    if (m_editState != 5 && object.Left() + object.PCWidth() > m_width - kMargin)
+    // (A loaded object's window is already of its device size; a table's box
+    // stands for no device size and keeps its own.)
+    const bool trim = m_editState != 5 && object.WindowStandsForDeviceSize();
+    if (trim && object.Left() + object.PCWidth() > m_width - kMargin)
         object.SetPCWidth(m_pixelScale * static_cast<float>(object.KiroWidth()));
-    if (m_editState != 5 && object.Top() + object.PCHeight() > m_height - kMargin)
+    if (trim && object.Top() + object.PCHeight() > m_height - kMargin)
         object.SetPCHeight(m_pixelScale * static_cast<float>(object.KiroHeight()));
     PlaceNodes(&object, false);
 }

@@ -125,6 +125,11 @@ public:
     // opening their file would; the others keep their size.
     virtual void FitToPicture() {}
 
+    // Whether the object's window stands for its device size (PC size =
+    // scale x device size). The table's box does not: it keeps the size it
+    // was given, whatever its grid measures.
+    virtual bool WindowStandsForDeviceSize() const { return true; }
+
 protected:
     // The control's resize handling: device size from PC size, then layout.
     // Kinds whose device size does not follow their window override it.

@@ -64,6 +64,7 @@ public:
     bool ResizeOK() const override { return false; }
     bool VertResizeOK() const override { return false; }
     bool HorizResizeOK() const override { return false; }
+    bool WindowStandsForDeviceSize() const override { return false; }
     int KiroObjectType() const override;
     int ObjectTypeCode() const override;
 
