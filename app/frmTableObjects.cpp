@@ -34,6 +34,8 @@ namespace {
 // Where the template on show stands, in twips.
 constexpr double kTemplateLeft = 120;
 constexpr double kTemplateTop = 120;
+// The device screen's width and height in pixels.
+constexpr int kScreenPixels = 160;
 
 struct KindWord {
     const char* word;
@@ -312,8 +314,14 @@ void frmTableObjects::PropertyEdited(PropertyList& list) {
 }
 
 void frmTableObjects::ObjectResized(ctlKiroObject& object, int16_t& newWidth, int16_t& newHeight) {
-    if (newWidth > m_maxWidth) newWidth = static_cast<int16_t>(m_maxWidth);
-    if (newHeight > m_maxHeight) newHeight = static_cast<int16_t>(m_maxHeight);
+    // An object sized by its pictures takes their size in the cell, as the
+    // saved file gives it when it is opened (held only to the screen, from
+    // the cell's corner, where OK places it); any other size is held to the cell.
+    const bool pictured = object.PictureSize() == QSize(newWidth, newHeight);
+    const int widthBound = pictured ? kScreenPixels : m_maxWidth;
+    const int heightBound = pictured ? kScreenPixels : m_maxHeight;
+    if (newWidth > widthBound) newWidth = static_cast<int16_t>(widthBound);
+    if (newHeight > heightBound) newHeight = static_cast<int16_t>(heightBound);
     const float scale = static_cast<float>(PCTwipsOrvelPixel);
     object.SetPCWidth(static_cast<float>(newWidth) * scale);
     object.SetPCHeight(static_cast<float>(newHeight) * scale);

@@ -275,13 +275,15 @@ bool ctlKiroBitmap::SetPropertyList(PropertyList& list) {
     return true;
 }
 
+std::optional<QSize> ctlKiroBitmap::PictureSize() const {
+    for (const Picture& pic : m_pic)
+        if (!pic.image.isNull()) return QSize(pic.pixelWidth, pic.pixelHeight);
+    return std::nullopt;
+}
+
 void ctlKiroBitmap::FitToPicture() {
-    for (const Picture& pic : m_pic) {
-        if (pic.image.isNull()) continue;
-        if (pic.pixelWidth != KiroWidth() || pic.pixelHeight != KiroHeight())
-            RaiseResized(pic.pixelWidth, pic.pixelHeight);
-        return;
-    }
+    const std::optional<QSize> size = PictureSize();
+    if (size && *size != QSize(KiroWidth(), KiroHeight())) RaiseResized(size->width(), size->height());
 }
 
 // --- resource block ----------------------------------------------------------------------

@@ -19,6 +19,8 @@ class ctlKiroBitmap : public ctlKiroObject {
 public:
     explicit ctlKiroBitmap(QGraphicsItem* parent = nullptr);
     void FitToPicture() override;
+    // The size of the first picture loaded (both are of one size).
+    std::optional<QSize> PictureSize() const override;
 
     bool ResizeOK() const override { return false; }
     bool VertResizeOK() const override { return false; }

@@ -11,6 +11,7 @@
 
 #include <QGraphicsObject>
 #include <QPair>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -124,6 +125,9 @@ public:
     // screen edge had narrowed them and a move or resize has made room, as
     // opening their file would; the others keep their size.
     virtual void FitToPicture() {}
+    // The size the object's pictures give it, in device pixels, while they
+    // set its size; nothing for kinds and states sized otherwise.
+    virtual std::optional<QSize> PictureSize() const { return std::nullopt; }
 
     // Whether the object's window stands for its device size (PC size =
     // scale x device size). The table's box does not: it keeps the size it

@@ -245,7 +245,7 @@ bool ctlKiroCheckbox::SetPropertyList(PropertyList& list) {
     return true;
 }
 
-std::optional<QSize> ctlKiroCheckbox::ShownPictureSize() const {
+std::optional<QSize> ctlKiroCheckbox::PictureSize() const {
     for (const Picture& pic : m_pic) {
         if (!pic.image.isNull()) return QSize(pic.pixelWidth, pic.pixelHeight);
     }
@@ -253,7 +253,7 @@ std::optional<QSize> ctlKiroCheckbox::ShownPictureSize() const {
 }
 
 void ctlKiroCheckbox::ApplyPictureSizedRows(const PropertyList& list, int rowWidth, int rowHeight) {
-    if (!ShownPictureSize()) {
+    if (!PictureSize()) {
         // The height row goes before the width row.
         ApplyHeightRow(list, rowHeight);
         ApplyWidthRow(list, rowWidth);
@@ -266,7 +266,7 @@ void ctlKiroCheckbox::ApplyPictureSizedRows(const PropertyList& list, int rowWid
 }
 
 void ctlKiroCheckbox::FitToPicture() {
-    const std::optional<QSize> size = ShownPictureSize();
+    const std::optional<QSize> size = PictureSize();
     if (size && (size->width() != KiroWidth() || size->height() != KiroHeight())) {
         m_resizeOK = true;
         RaiseResized(size->width(), size->height());

@@ -23,6 +23,9 @@ class ctlKiroCheckbox : public ctlKiroControl {
 public:
     explicit ctlKiroCheckbox(QGraphicsItem* parent = nullptr);
     void FitToPicture() override;
+    // The size of the picture the checkbox shows (both are of one size), or
+    // nothing while it shows none: opening a file sizes it so again.
+    std::optional<QSize> PictureSize() const override;
 
     // True only while a newly loaded picture reports its size.
     bool ResizeOK() const override { return m_resizeOK; }
@@ -114,9 +117,6 @@ private:
         int pixelHeight = 0;
     };
 
-    // The size of the picture the checkbox shows (both are of one size), or
-    // nothing while it shows none: opening a file sizes it so again.
-    std::optional<QSize> ShownPictureSize() const;
     // Width and height rows: while a picture is shown the object keeps its
     // size, as opening its file would give it back.
     void ApplyPictureSizedRows(const PropertyList& list, int rowWidth, int rowHeight);

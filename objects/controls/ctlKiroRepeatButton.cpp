@@ -215,6 +215,11 @@ bool ctlKiroRepeatButton::SetPropertyList(PropertyList& list) {
     return true;
 }
 
+std::optional<QSize> ctlKiroRepeatButton::PictureSize() const {
+    if (!HasPicture()) return std::nullopt;
+    return m_pictureSize;
+}
+
 void ctlKiroRepeatButton::FitToPicture() {
     if (!HasPicture() || (m_pictureSize.width() == KiroWidth() && m_pictureSize.height() == KiroHeight())) return;
     // As loading the picture does: the rectangle takes the size the object is given.

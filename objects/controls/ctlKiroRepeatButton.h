@@ -21,6 +21,8 @@ class ctlKiroRepeatButton : public ctlKiroControl {
 public:
     explicit ctlKiroRepeatButton(QGraphicsItem* parent = nullptr);
     void FitToPicture() override;
+    // The size its picture reported when it was loaded, while it has one.
+    std::optional<QSize> PictureSize() const override;
 
     // True only while a newly loaded picture reports its size.
     bool ResizeOK() const override { return m_resizeOK; }

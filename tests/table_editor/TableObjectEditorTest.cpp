@@ -144,6 +144,63 @@ TEST_F(TableObjectEditor, AnotherKindEditedInItsGridStaysWithinTheCell) {
     EXPECT_EQ(table->CellObjectCount(ObjType::Checkbox), 1);
 }
 
+// An object sized by its pictures takes a picture's size in a cell that is
+// narrower and lower than the picture, as opening the saved file gives it,
+// whichever of its picture rows sets it.
+TEST_F(TableObjectEditor, APictureSizedObjectTakesItsPicturesSizeInANarrowCell) {
+    struct Case {
+        const char* kind;
+        int row;     // the picture row
+        bool shown;  // the one drawn: a bitmap's first picture, a cleared checkbox's second
+    };
+    const Case cases[] = {
+        {"Bitmap", 8, false}, {"Bitmap", 9, true}, {"Checkbox", 11, false}, {"Checkbox", 12, true}, {"RepeatButton", 8, true}};
+    QImage black(12, 10, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    const QString picture = folder.filePath(QStringLiteral("pic.bmp"));
+    ASSERT_TRUE(black.save(picture, "BMP"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " row " + std::to_string(c.row));
+        screen.ClearScreen();
+        ctlKiroTable* table = DrawTable(Grid(1, 1));
+        frmTable* editor = Edit(*table);
+        input::Retype(editor->txtColumnWidth(), "2");
+        input::Retype(editor->txtRowHeight(), "4");
+        input::Click(editor->cmdApply(), QPointF(5, 5));
+        frmTableObjects* objects = EditObject(*editor, 1, 1);
+        ASSERT_NE(objects, nullptr);
+        input::Choose(objects->cmbObjects(), c.kind);
+        ctlKiroObject* shown = objects->ObjectTemplate();
+        ASSERT_NE(shown, nullptr);
+        platform.ui.filePaths = {picture};
+        objects->ctlPropView()->cmdButton(c.row)->click();
+        EXPECT_EQ(QSize(shown->KiroWidth(), shown->KiroHeight()), QSize(12, 10));
+        // The template shows the whole picture.
+        EXPECT_DOUBLE_EQ(shown->PCWidth(), 12 * table->Scale());
+        EXPECT_DOUBLE_EQ(shown->PCHeight(), 10 * table->Scale());
+        QGraphicsView* view = objects->TemplateView();
+        const QImage drawn = view->grab().toImage();
+        const QPointF farCorner = shown->pos() + QPointF(10.5, 8.5) * table->Scale();
+        if (c.shown) {
+            EXPECT_EQ(drawn.pixelColor(view->mapFromScene(farCorner)), QColor(Qt::black));
+        }
+        input::Click(objects->cmdOK(), QPointF(5, 5));
+        input::Click(editor->cmdOK(), QPointF(5, 5));
+        ctlKiroObject* placed = nullptr;
+        table->GetObject(1, 1, placed);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(QSize(placed->KiroWidth(), placed->KiroHeight()), QSize(12, 10));
+        EXPECT_TRUE(TakeShown().isEmpty());
+
+        const QByteArray saved = Save();
+        EXPECT_TRUE(saved.contains("(SH)BOUNDS.WIDTH=12\r\n(SH)BOUNDS.HEIGHT=10"));
+        ASSERT_TRUE(Open(saved));
+        // The checkbox's other picture keeps the template's name, not in the design's folder.
+        for (const QString& shown : TakeShown()) EXPECT_TRUE(shown.endsWith("] Bitmap not found")) << shown.toStdString();
+        EXPECT_EQ(Save(), saved);
+    }
+}
+
 TEST_F(TableObjectEditor, CancelLeavesTheCellAndTheTableEditorAppliesItsPanel) {
     ctlKiroTable* table = DrawTable(Grid(2, 2));
     auto kept = NewString("kept");
