@@ -486,18 +486,18 @@ void frmTable::ApplyOrThrow() {
     const int32_t width = boxSize(m_txtColumnWidth, m_columnWidths[column]);
     // A text the file cannot carry, or would not give back as typed, is
     // refused as every kind's text is, and so is a size that would take the
-    // table past what the file holds; a refusal stores nothing, and the
-    // refused box shows what the cell holds again.
+    // table past what the file holds. A refusal stores nothing, and every box
+    // of the panel shows what the cell holds again, so that none shows a
+    // value (a size already bounded, say) as if it were stored.
     if (!res::IsWritableValue(m_txtText->text())) {
-        m_txtText->setText(m_cells.text[row][column]);
+        FillPanel(row, column);
         plat::MsgBox(QStringLiteral("Invalid value"), kCellTextTitle);
         return;
     }
     const long long tableHeight = SumOfSizes(m_rowHeights, m_numRows) + height - m_rowHeights[row];
     const long long tableWidth = SumOfSizes(m_columnWidths, m_numCols) + width - m_columnWidths[column];
     if (!FitsTheFile(tableHeight, tableWidth, static_cast<long long>(m_numRows) * m_numCols)) {
-        if (tableHeight > kLargestTableSize) m_txtRowHeight->setText(QString::number(m_rowHeights[row]));
-        if (tableWidth > kLargestTableSize) m_txtColumnWidth->setText(QString::number(m_columnWidths[column]));
+        FillPanel(row, column);
         return;
     }
     m_totalHeight += height - m_rowHeights[row];

@@ -157,6 +157,8 @@ private:
     void LayoutGrid();
     void PlaceCellTextLabels();
     void SelectCell(int row, int column);
+    // The panel shows what the cell, its row and its column hold.
+    void FillPanel(int row, int column);
     void Relayout();
     void ShowTableSize();
     tableeditor::GridLabel* EnsureCaption(int i);

@@ -311,7 +311,10 @@ void frmTable::SelectCell(int row, int column) {
         bar->show();
         bar->raise();
     }
+    FillPanel(row, column);
+}
 
+void frmTable::FillPanel(int row, int column) {
     m_txtRowHeight->setText(QString::number(m_rowHeights[row]));
     m_txtColumnWidth->setText(QString::number(m_columnWidths[column]));
     SetComboWord(m_cmbDataType, m_cells.dataType[row][column]);

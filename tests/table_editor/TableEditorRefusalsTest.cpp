@@ -14,7 +14,9 @@ namespace {
 using TableEditorRefusals = TableEditorTest;
 
 // Apply refuses a text that the file cannot carry or that it would read back
-// otherwise; the cell keeps its text, and the design saves and opens again.
+// otherwise; the cell keeps its text, its row and column their sizes, and
+// every box of the panel shows them again, not the sizes Apply had already
+// bounded. The design saves and opens again.
 TEST_F(TableEditorRefusals, CellTextsTheFileWouldNotGiveBackAreRefusedAtApply) {
     struct Case {
         QString typed;
@@ -34,6 +36,8 @@ TEST_F(TableEditorRefusals, CellTextsTheFileWouldNotGiveBackAreRefusedAtApply) {
     ctlKiroTable* table = DrawTable(Grid(1, n));
     frmTable* editor = Edit(*table);
     QStringList expected{QString()};
+    QVector<int32_t> widths{0};
+    int32_t rowHeight = 10;
     for (int i = 0; i < n; ++i) {
         const Case& c = cases[i];
         const int column = i + 1;
@@ -41,18 +45,35 @@ TEST_F(TableEditorRefusals, CellTextsTheFileWouldNotGiveBackAreRefusedAtApply) {
         SCOPED_TRACE(c.typed.toStdString());
         Click(*editor, 1, column);
         input::Retype(editor->txtText(), c.typed);
+        // Sizes Apply bounds to 2 and 210 before it weighs the text.
+        input::Retype(editor->txtRowHeight(), "1");
+        input::Retype(editor->txtColumnWidth(), "250");
+        input::Retype(editor->txtValue(), "9");
         input::Click(editor->cmdApply(), QPointF(5, 5));
         const QString kept = c.refused ? before : c.typed;
+        if (!c.refused) rowHeight = 2;
+        const int32_t width = c.refused ? 20 : 210;
+        const int32_t value = c.refused ? 0 : 9;
         EXPECT_EQ(TakeShown(), c.refused ? QStringList{"[CellText] Invalid value"} : QStringList());
         EXPECT_EQ(editor->txtText()->text(), kept);
-        EXPECT_EQ(editor->Grid().text[column], kept);
+        EXPECT_EQ(editor->txtRowHeight()->text(), QString::number(rowHeight));
+        EXPECT_EQ(editor->txtColumnWidth()->text(), QString::number(width));
+        EXPECT_EQ(editor->txtValue()->text(), QString::number(value));
+        const TableGrid held = editor->Grid();
+        EXPECT_EQ(held.text[column], kept);
+        EXPECT_EQ(held.rowHeights[1], rowHeight);
+        EXPECT_EQ(held.columnWidths[column], width);
+        EXPECT_EQ(held.value[column], value);
         EXPECT_EQ(editor->lblCellText(column)->text(), kept);
         expected << kept;
+        widths << width;
     }
     input::Click(editor->cmdOK(), QPointF(5, 5));
     TableGrid done;
     table->GetTableProperties(done);
     EXPECT_EQ(done.text, expected);
+    EXPECT_EQ(done.columnWidths, widths);
+    EXPECT_EQ(done.rowHeights, (QVector<int32_t>{0, rowHeight}));
 
     const QByteArray saved = Save();
     EXPECT_TRUE(Messages().isEmpty());
@@ -86,6 +107,9 @@ TEST_F(TableEditorRefusals, NoCommandTakesTheGridPastWhatTheBlockHolds) {
     const auto apply = [](bool rows, const QString& typed) {
         return [rows, typed](frmTable& editor) {
             Click(editor, 1, 1);
+            // The other size, bounded to 2 at Apply, and a new text.
+            input::Retype(rows ? editor.txtColumnWidth() : editor.txtRowHeight(), "1");
+            input::Retype(editor.txtText(), "new");
             input::Retype(rows ? editor.txtRowHeight() : editor.txtColumnWidth(), typed);
             input::Click(editor.cmdApply(), QPointF(5, 5));
         };
@@ -109,13 +133,14 @@ TEST_F(TableEditorRefusals, NoCommandTakesTheGridPastWhatTheBlockHolds) {
         Action command;
         QString message;      // empty: the change is made
         int32_t narrowAfter;  // the narrow row's or column's size afterwards
+        bool applied = false;  // an Apply that stores cell (1, 1)'s panel: row height 2, text "new"
     };
     const Case cases[] = {
         {"a column inserted", 1, 156, 210, 0, 0, menu(frmTable::InsertColAfter), Past("wide", 32808), 0},
         {"a row inserted", 156, 1, 210, 0, 0, menu(frmTable::InsertRowBefore), Past("high", 32794), 0},
         {"a row inserted past the cells", 181, 181, 2, 0, 0, menu(frmTable::InsertRowAfter), Past("cells", 32942), 0},
         {"a column widened by Apply", 1, 157, 210, 0, 1, apply(false, "50"), Past("wide", 32810), 2},
-        {"a column widened to the limit", 1, 157, 210, 0, 1, apply(false, "7"), QString(), 7},
+        {"a column widened to the limit", 1, 157, 210, 0, 1, apply(false, "7"), QString(), 7, true},
         {"a row heightened by Apply", 157, 1, 210, 1, 0, apply(true, "50"), Past("high", 32810), 2},
         {"a column line dragged", 1, 157, 210, 0, 1, drag(false), Past("wide", 32774), 2},
         {"a row line dragged", 157, 1, 210, 1, 0, drag(true), Past("high", 32774), 2},
@@ -135,7 +160,16 @@ TEST_F(TableEditorRefusals, NoCommandTakesTheGridPastWhatTheBlockHolds) {
         TableGrid expected = grid;
         if (c.narrowRow != 0) expected.rowHeights[c.narrowRow] = c.narrowAfter;
         if (c.narrowColumn != 0) expected.columnWidths[c.narrowColumn] = c.narrowAfter;
+        if (c.applied) {
+            expected.rowHeights[1] = 2;
+            expected.text[1] = QStringLiteral("new");
+        }
         EXPECT_TRUE(editor->Grid() == expected);
+        // The panel shows what the selected cell, its row and column hold.
+        const int row = editor->SelectedRow(), column = editor->SelectedColumn();
+        EXPECT_EQ(editor->txtRowHeight()->text(), QString::number(expected.rowHeights[row]));
+        EXPECT_EQ(editor->txtColumnWidth()->text(), QString::number(expected.columnWidths[column]));
+        EXPECT_EQ(editor->txtText()->text(), expected.text[(row - 1) * c.columns + column]);
         EXPECT_EQ(table->KiroNumRows(), c.rows);
         EXPECT_EQ(table->KiroNumColumns(), c.columns);
 
