@@ -1,11 +1,13 @@
 #include "app/defs/CaptionFit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <algorithm>
 
 #include "app/defs/TwipGeometry.h"
 
@@ -14,10 +16,41 @@ namespace {
 constexpr double kSmallestPoints = 6;
 constexpr double kStepPoints = 0.5;
 
+// A label sized to its text keeps, under this name, the pixels its text may
+// take: its own width follows the text and says nothing of the room.
+const char* const kTextRoomProperty = "captionTextRoom";
+
 QString CaptionOf(const QWidget* control) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
     if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
     return QString();
+}
+
+bool SizedToText(const QWidget* control) { return control->property(kTextRoomProperty).isValid(); }
+
+// The font a control takes when it sets none of its own.
+QFont InheritedFont(const QWidget* control) {
+    return control->parentWidget() != nullptr ? control->parentWidget()->font() : QApplication::font(control);
+}
+
+// The pixels high a control gives its text's line.
+int LineRoom(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) return label->contentsRect().height();
+    return control->height();
+}
+
+bool Fits(const QWidget* control, const QFont& font) {
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(CaptionOf(control)) > CaptionRoom(control)) return false;
+    return SizedToText(control) || metrics.height() <= LineRoom(control);
+}
+
+// Gives the control its own point size, or lets it inherit its parent's
+// font again when the size is the parent's.
+void SetPointSize(QWidget* control, double points) {
+    QFont font;
+    if (points != InheritedFont(control).pointSizeF()) font.setPointSizeF(points);
+    control->setFont(font);
 }
 
 }  // namespace
@@ -28,6 +61,8 @@ int CaptionTextWidth(const QWidget* control) {
 }
 
 int CaptionRoom(const QWidget* control) {
+    const QVariant textRoom = control->property(kTextRoomProperty);
+    if (textRoom.isValid()) return textRoom.toInt();
     const QStyle* style = control->style();
     if (qobject_cast<const QPushButton*>(control) != nullptr) {
         return control->width() - style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, control) -
@@ -54,7 +89,27 @@ void FitCaption(QWidget* control, int room) {
     }
 }
 
-void FitCaption(QWidget* control) { FitCaption(control, CaptionRoom(control)); }
+void FitCaption(QWidget* control) { FitCaptionColumn({control}); }
+
+void FitCaptionColumn(const QList<QWidget*>& column) {
+    if (column.isEmpty()) return;
+    // The captions start from the size they would inherit, so that one
+    // fitted on its own earlier does not hold the column below the size the
+    // others allow.
+    double points = InheritedFont(column.first()).pointSizeF();
+    const auto allFit = [&column](double size) {
+        return std::all_of(column.begin(), column.end(), [size](const QWidget* control) {
+            QFont font = control->font();
+            font.setPointSizeF(size);
+            return Fits(control, font);
+        });
+    };
+    while (points > kSmallestPoints && !allFit(points)) points -= kStepPoints;
+    for (QWidget* control : column) {
+        SetPointSize(control, points);
+        if (SizedToText(control)) control->adjustSize();
+    }
+}
 
 QLabel* AddFittedLabel(QWidget* parent, const QString& caption, double left, double top, double width, double height) {
     auto* label = new QLabel(caption, parent);
@@ -66,8 +121,8 @@ QLabel* AddFittedLabel(QWidget* parent, const QString& caption, double left, dou
 QLabel* AddFittedLabel(QWidget* parent, const QString& caption, double left, double top, double room) {
     auto* label = new QLabel(caption, parent);
     label->move(TwipsToPx(left), TwipsToPx(top));
-    FitCaption(label, TwipsToPx(room));
-    label->adjustSize();
+    label->setProperty(kTextRoomProperty, TwipsToPx(room));
+    FitCaption(label);
     return label;
 }
 
