@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleFactory>
 #include <algorithm>
 
 #include "app/defs/TwipGeometry.h"
@@ -53,6 +56,50 @@ void SetPointSize(QWidget* control, double points) {
     control->setFont(font);
 }
 
+// Draws the marks of check boxes and option buttons no taller than the
+// buttons themselves: where the layout gives a button less height than the
+// style's mark, the mark would lose its bottom edge.
+class FittedMarkStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight:
+                return widget != nullptr ? std::min(size, widget->height()) : size;
+            default:
+                return size;
+        }
+    }
+};
+
+QStyle* MarkFittingStyle() {
+    static QPointer<QStyle> style;
+    if (style.isNull()) {
+        style = new FittedMarkStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+// A check box or option button lower than its style's mark draws the mark
+// through the style above.
+void FitMark(QWidget* control) {
+    QStyle::PixelMetric markHeight;
+    if (qobject_cast<QCheckBox*>(control) != nullptr)
+        markHeight = QStyle::PM_IndicatorHeight;
+    else if (qobject_cast<QRadioButton*>(control) != nullptr)
+        markHeight = QStyle::PM_ExclusiveIndicatorHeight;
+    else
+        return;
+    if (control->style()->pixelMetric(markHeight, nullptr, control) > control->height())
+        control->setStyle(MarkFittingStyle());
+}
+
 }  // namespace
 
 int CaptionTextWidth(const QWidget* control) {
@@ -93,6 +140,8 @@ void FitCaption(QWidget* control) { FitCaptionColumn({control}); }
 
 void FitCaptionColumn(const QList<QWidget*>& column) {
     if (column.isEmpty()) return;
+    // A narrower mark leaves its button's text more room: marks first.
+    for (QWidget* control : column) FitMark(control);
     // The captions start from the size they would inherit, so that one
     // fitted on its own earlier does not hold the column below the size the
     // others allow.

@@ -33,7 +33,8 @@ int CaptionRoom(const QWidget* control);
 void FitCaption(QWidget* control, int room);
 
 // The same, in the room the control itself gives its caption, and in its
-// height.
+// height: a check box or option button also draws its mark no taller than
+// itself.
 void FitCaption(QWidget* control);
 
 // The captions of one column (children of one parent that start at one x and
