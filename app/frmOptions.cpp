@@ -28,6 +28,7 @@ frmOptions::frmOptions(ctlOrvelScreen& screen, bool& showBitmapWarning, QWidget*
     m_interval->addItems({QStringLiteral("30"), QStringLiteral("35"), QStringLiteral("40"), QStringLiteral("45"),
                           QStringLiteral("50"), QStringLiteral("55")});
     m_interval->setGeometry(TwipRect(120, 360, 2295, 315));
+    FitChoices(m_interval);
 
     m_showGrid = new QCheckBox(QStringLiteral("Show Grid"), this);
     m_showGrid->setGeometry(TwipRect(120, 840, 1095, 255));

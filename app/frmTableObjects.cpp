@@ -171,6 +171,7 @@ frmTableObjects::frmTableObjects(QWidget* parent)
     m_kinds->addItems(words);
     m_kinds->setCurrentIndex(-1);
     m_kinds->setGeometry(TwipRect(1080, 6240, 2175, 315));
+    FitChoices(m_kinds);
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     m_ok->setGeometry(TwipRect(9960, 6000, 1215, 375));

@@ -1,8 +1,11 @@
 #include "app/defs/CaptionFit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProxyStyle>
@@ -10,6 +13,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 
 #include "app/defs/TwipGeometry.h"
@@ -100,6 +104,45 @@ void FitMark(QWidget* control) {
         control->setStyle(MarkFittingStyle());
 }
 
+// Keeps a combo box's choices fitted as they and its width change.
+class ChoiceFitter final : public QObject {
+public:
+    explicit ChoiceFitter(QComboBox* combo) : QObject(combo), m_combo(combo) {
+        combo->installEventFilter(this);
+        const QAbstractItemModel* model = combo->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, &ChoiceFitter::Fit);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &ChoiceFitter::Fit);
+        connect(model, &QAbstractItemModel::dataChanged, this, &ChoiceFitter::Fit);
+        connect(model, &QAbstractItemModel::modelReset, this, &ChoiceFitter::Fit);
+    }
+
+    void Fit() {
+        const int room = ChoiceRoom(m_combo);
+        const int height = m_combo->height();
+        QFont font = InheritedFont(m_combo);
+        while (font.pointSizeF() > kSmallestPoints && !FitsIn(font, room, height))
+            font.setPointSizeF(font.pointSizeF() - kStepPoints);
+        if (font.pointSizeF() != m_combo->font().pointSizeF()) SetPointSize(m_combo, font.pointSizeF());
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) Fit();
+        return false;
+    }
+
+private:
+    bool FitsIn(const QFont& font, int room, int height) const {
+        const QFontMetrics metrics(font);
+        if (metrics.height() > height) return false;
+        for (int i = 0; i < m_combo->count(); ++i)
+            if (metrics.horizontalAdvance(m_combo->itemText(i)) > room) return false;
+        return true;
+    }
+
+    QComboBox* m_combo;
+};
+
 }  // namespace
 
 int CaptionTextWidth(const QWidget* control) {
@@ -182,3 +225,13 @@ QPushButton* AddFittedButton(QWidget* parent, const QString& caption, double lef
     FitCaption(button);
     return button;
 }
+
+int ChoiceRoom(const QComboBox* combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width() - 2;
+}
+
+void FitChoices(QComboBox* combo) { (new ChoiceFitter(combo))->Fit(); }

@@ -1,11 +1,13 @@
 #pragma once
 // The windows were laid out for a font narrower than the desktop's. A
 // caption that would not fit the room its control gives it (or run under the
-// control beside it) is set a little smaller, half a point at a time, while
-// the control keeps its place and size.
+// control beside it), or a combo box's choice that would be cut, is set a
+// little smaller, half a point at a time, while the control keeps its place
+// and size.
 
 #include <QList>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QString;
@@ -49,3 +51,13 @@ void FitCaptionColumn(const QList<QWidget*>& column);
 QLabel* AddFittedLabel(QWidget* parent, const QString& caption, double left, double top, double width, double height);
 QLabel* AddFittedLabel(QWidget* parent, const QString& caption, double left, double top, double room);
 QPushButton* AddFittedButton(QWidget* parent, const QString& caption, double left, double top, double width);
+
+// The pixels a combo box gives the text of its choice: its edit field, less
+// the pixel the style leaves on each side of the text.
+int ChoiceRoom(const QComboBox* combo);
+
+// A combo box whose longest choice would be cut shows its choices smaller,
+// as captions are, keeping its place and size. Called once, as the box is
+// laid out: it fits them again whenever its choices or its width change, and
+// takes its parent's size again once they fit at it.
+void FitChoices(QComboBox* combo);

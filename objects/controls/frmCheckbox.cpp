@@ -42,6 +42,7 @@ frmCheckbox::frmCheckbox(QWidget* parent)
     m_checkboxes->setObjectName(QStringLiteral("cmbCheckbox"));
     m_checkboxes->setEditable(false);
     m_checkboxes->setGeometry(TwipRect(120, 360, 1935, 315));
+    FitChoices(m_checkboxes);
     m_label2 = new QLabel(QStringLiteral("Related Checkboxes"), this);
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_label2->setGeometry(TwipRect(2160, 120, 1575, 255));

@@ -46,6 +46,7 @@ frmPopupTrigger::frmPopupTrigger(QWidget* parent)
     m_topItem = new QComboBox(this);
     m_topItem->setEditable(false);
     m_topItem->setGeometry(TwipRect(120, 1560, 2055, 315));
+    FitChoices(m_topItem);
     m_sort = Button(QStringLiteral("Sort Alphabetically"), TwipRect(120, 2760, 2055, 375), this);
 
     m_label2 = AddFittedLabel(this, QStringLiteral("List"), 2280, 120, 1095, 255);

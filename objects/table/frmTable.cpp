@@ -57,6 +57,7 @@ QComboBox* ChoiceBox(const QString& name, QStringList words, QWidget* parent, in
     combo->addItems(words);
     combo->setCurrentIndex(-1);
     combo->setGeometry(TwipRect(left, top, 1695, 315));
+    FitChoices(combo);
     return combo;
 }
 

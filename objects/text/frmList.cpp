@@ -49,6 +49,7 @@ void frmList::BuildControls() {
     m_cmbTopItemNum = new QComboBox(this);
     m_cmbTopItemNum->setEditable(false);
     m_cmbTopItemNum->setGeometry(TwipRect(120, 2280, 2055, 315));
+    FitChoices(m_cmbTopItemNum);
     m_cmdSort = AddFittedButton(this, QStringLiteral("Sort Alphabetically"), 120, 2760, 2055);
 
     AddFittedLabel(this, QStringLiteral("List"), 2280, 120, 1095, 255);

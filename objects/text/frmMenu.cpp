@@ -87,6 +87,7 @@ void frmMenu::BuildControls() {
     m_cmbMenu = new QComboBox(this);
     m_cmbMenu->setEditable(false);
     m_cmbMenu->setGeometry(TwipRect(120, 360, 2775, 315));
+    FitChoices(m_cmbMenu);
     m_cmdDelete = AddFittedButton(this, QStringLiteral("Delete"), 3000, 360, 1335);
     AddRule(this, 840);
     AddFittedLabel(this, QStringLiteral("New Menu Name"), 120, 960, RoomBefore(120, 1440));
