@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/defs/CaptionFit.h"
 #include "app/defs/TwipGeometry.h"
 #include "app/defs/Utils.h"
 #include "platform/StringTable.h"
@@ -186,6 +187,8 @@ ctlPropertyView::RowSet ctlPropertyView::MakeRowSet(int r)
 
     row.combo = new QComboBox(this);
     row.combo->setEditable(false);
+    // Its width follows the grid's and the divider's; its words, the object shown.
+    FitChoices(row.combo);
     connect(row.combo, &QComboBox::activated, this, [this, r] { ComboChosen(r); });
 
     row.button = new QPushButton(this);

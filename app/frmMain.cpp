@@ -12,6 +12,7 @@
 
 #include "app/ToolbarIcons.h"
 #include "app/frmTableObjects.h"
+#include "app/defs/CaptionFit.h"
 #include "app/defs/TwipGeometry.h"
 #include "app/ctlPropertyView.h"
 #include "app/defs/ObjectTypes.h"
@@ -146,6 +147,7 @@ void frmMain::BuildControls(QWidget* central)
     m_forms = new QComboBox(central);
     m_forms->setEditable(false);
     m_forms->setGeometry(TwipRect(6480, 960, 2415, 315));
+    FitChoices(m_forms);
 
     m_delete = new QPushButton(central);
     m_delete->setIcon(DeleteIcon());
@@ -156,6 +158,7 @@ void frmMain::BuildControls(QWidget* central)
     m_objects = new QComboBox(central);
     m_objects->setEditable(false);
     m_objects->setGeometry(TwipRect(9000, 960, 3015, 315));
+    FitChoices(m_objects);
 
     m_propView = new ctlPropertyView(central);
     m_propView->setGeometry(TwipRect(6480, 1440, 5535, 5775));

@@ -20,22 +20,21 @@ frmOptions::frmOptions(ctlOrvelScreen& screen, bool& showBitmapWarning, QWidget*
     setFont(WindowFont());
     setFixedSize(TwipsToPx(4650), TwipsToPx(2490));
 
-    auto* label = new QLabel(QStringLiteral("Grid Interval"), this);
-    label->move(TwipsToPx(120), TwipsToPx(120));
-    label->adjustSize();
+    // Nothing stands right of the texts at the left but the window's edge.
+    QLabel* label = AddFittedLabel(this, QStringLiteral("Grid Interval"), 120, 120, RoomBefore(120, 4650));
 
     m_interval = new QComboBox(this);
     m_interval->setEditable(false);
     m_interval->addItems({QStringLiteral("30"), QStringLiteral("35"), QStringLiteral("40"), QStringLiteral("45"),
                           QStringLiteral("50"), QStringLiteral("55")});
     m_interval->setGeometry(TwipRect(120, 360, 2295, 315));
+    FitChoices(m_interval);
 
     m_showGrid = new QCheckBox(QStringLiteral("Show Grid"), this);
     m_showGrid->setGeometry(TwipRect(120, 840, 1095, 255));
     m_showWarning = new QCheckBox(QStringLiteral("Show bitmap warning on save"), this);
     m_showWarning->setGeometry(TwipRect(120, 1200, 2775, 195));
-    FitCaption(m_showGrid);
-    FitCaption(m_showWarning);
+    FitCaptionColumn({label, m_showGrid, m_showWarning});
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setGeometry(TwipRect(2280, 2040, 1095, 375));

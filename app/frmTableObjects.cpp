@@ -164,7 +164,7 @@ frmTableObjects::frmTableObjects(QWidget* parent)
     m_kindLabel = new QLabel(QStringLiteral("Object Type"), this);
     m_kindLabel->setGeometry(TwipRect(120, 6240, 975, 255));
     // Its box reaches into the kind box beside it: the text ends before it.
-    FitCaption(m_kindLabel, TwipsToPx(1080 - 120 - 30));
+    FitCaption(m_kindLabel, TwipsToPx(RoomBefore(120, 1080)));
     m_kinds = new QComboBox(this);
     m_kinds->setObjectName(QStringLiteral("cmbObjects"));
     m_kinds->setEditable(false);
@@ -173,6 +173,7 @@ frmTableObjects::frmTableObjects(QWidget* parent)
     m_kinds->addItems(words);
     m_kinds->setCurrentIndex(-1);
     m_kinds->setGeometry(TwipRect(1080, 6240, 2175, 315));
+    FitChoices(m_kinds);
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     m_ok->setGeometry(TwipRect(9960, 6000, 1215, 375));

@@ -1,11 +1,20 @@
 #include "app/defs/CaptionFit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 #include "app/defs/TwipGeometry.h"
 
@@ -14,11 +23,125 @@ namespace {
 constexpr double kSmallestPoints = 6;
 constexpr double kStepPoints = 0.5;
 
+// A label sized to its text keeps, under this name, the pixels its text may
+// take: its own width follows the text and says nothing of the room.
+const char* const kTextRoomProperty = "captionTextRoom";
+
 QString CaptionOf(const QWidget* control) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
     if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
     return QString();
 }
+
+bool SizedToText(const QWidget* control) { return control->property(kTextRoomProperty).isValid(); }
+
+// The font a control takes when it sets none of its own.
+QFont InheritedFont(const QWidget* control) {
+    return control->parentWidget() != nullptr ? control->parentWidget()->font() : QApplication::font(control);
+}
+
+// The pixels high a control gives its text's line.
+int LineRoom(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) return label->contentsRect().height();
+    return control->height();
+}
+
+bool Fits(const QWidget* control, const QFont& font) {
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(CaptionOf(control)) > CaptionRoom(control)) return false;
+    return SizedToText(control) || metrics.height() <= LineRoom(control);
+}
+
+// Gives the control its own point size, or lets it inherit its parent's
+// font again when the size is the parent's.
+void SetPointSize(QWidget* control, double points) {
+    QFont font;
+    if (points != InheritedFont(control).pointSizeF()) font.setPointSizeF(points);
+    control->setFont(font);
+}
+
+// Draws the marks of check boxes and option buttons no taller than the
+// buttons themselves: where the layout gives a button less height than the
+// style's mark, the mark would lose its bottom edge.
+class FittedMarkStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight:
+                return widget != nullptr ? std::min(size, widget->height()) : size;
+            default:
+                return size;
+        }
+    }
+};
+
+QStyle* MarkFittingStyle() {
+    static QPointer<QStyle> style;
+    if (style.isNull()) {
+        style = new FittedMarkStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+// A check box or option button lower than its style's mark draws the mark
+// through the style above.
+void FitMark(QWidget* control) {
+    QStyle::PixelMetric markHeight;
+    if (qobject_cast<QCheckBox*>(control) != nullptr)
+        markHeight = QStyle::PM_IndicatorHeight;
+    else if (qobject_cast<QRadioButton*>(control) != nullptr)
+        markHeight = QStyle::PM_ExclusiveIndicatorHeight;
+    else
+        return;
+    if (control->style()->pixelMetric(markHeight, nullptr, control) > control->height())
+        control->setStyle(MarkFittingStyle());
+}
+
+// Keeps a combo box's choices fitted as they and its width change.
+class ChoiceFitter final : public QObject {
+public:
+    explicit ChoiceFitter(QComboBox* combo) : QObject(combo), m_combo(combo) {
+        combo->installEventFilter(this);
+        const QAbstractItemModel* model = combo->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, &ChoiceFitter::Fit);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &ChoiceFitter::Fit);
+        connect(model, &QAbstractItemModel::dataChanged, this, &ChoiceFitter::Fit);
+        connect(model, &QAbstractItemModel::modelReset, this, &ChoiceFitter::Fit);
+    }
+
+    void Fit() {
+        const int room = ChoiceRoom(m_combo);
+        const int height = m_combo->height();
+        QFont font = InheritedFont(m_combo);
+        while (font.pointSizeF() > kSmallestPoints && !FitsIn(font, room, height))
+            font.setPointSizeF(font.pointSizeF() - kStepPoints);
+        if (font.pointSizeF() != m_combo->font().pointSizeF()) SetPointSize(m_combo, font.pointSizeF());
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) Fit();
+        return false;
+    }
+
+private:
+    bool FitsIn(const QFont& font, int room, int height) const {
+        const QFontMetrics metrics(font);
+        if (metrics.height() > height) return false;
+        for (int i = 0; i < m_combo->count(); ++i)
+            if (metrics.horizontalAdvance(m_combo->itemText(i)) > room) return false;
+        return true;
+    }
+
+    QComboBox* m_combo;
+};
 
 }  // namespace
 
@@ -28,6 +151,8 @@ int CaptionTextWidth(const QWidget* control) {
 }
 
 int CaptionRoom(const QWidget* control) {
+    const QVariant textRoom = control->property(kTextRoomProperty);
+    if (textRoom.isValid()) return textRoom.toInt();
     const QStyle* style = control->style();
     if (qobject_cast<const QPushButton*>(control) != nullptr) {
         return control->width() - style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, control) -
@@ -54,7 +179,29 @@ void FitCaption(QWidget* control, int room) {
     }
 }
 
-void FitCaption(QWidget* control) { FitCaption(control, CaptionRoom(control)); }
+void FitCaption(QWidget* control) { FitCaptionColumn({control}); }
+
+void FitCaptionColumn(const QList<QWidget*>& column) {
+    if (column.isEmpty()) return;
+    // A narrower mark leaves its button's text more room: marks first.
+    for (QWidget* control : column) FitMark(control);
+    // The captions start from the size they would inherit, so that one
+    // fitted on its own earlier does not hold the column below the size the
+    // others allow.
+    double points = InheritedFont(column.first()).pointSizeF();
+    const auto allFit = [&column](double size) {
+        return std::all_of(column.begin(), column.end(), [size](const QWidget* control) {
+            QFont font = control->font();
+            font.setPointSizeF(size);
+            return Fits(control, font);
+        });
+    };
+    while (points > kSmallestPoints && !allFit(points)) points -= kStepPoints;
+    for (QWidget* control : column) {
+        SetPointSize(control, points);
+        if (SizedToText(control)) control->adjustSize();
+    }
+}
 
 QLabel* AddFittedLabel(QWidget* parent, const QString& caption, double left, double top, double width, double height) {
     auto* label = new QLabel(caption, parent);
@@ -66,8 +213,8 @@ QLabel* AddFittedLabel(QWidget* parent, const QString& caption, double left, dou
 QLabel* AddFittedLabel(QWidget* parent, const QString& caption, double left, double top, double room) {
     auto* label = new QLabel(caption, parent);
     label->move(TwipsToPx(left), TwipsToPx(top));
-    FitCaption(label, TwipsToPx(room));
-    label->adjustSize();
+    label->setProperty(kTextRoomProperty, TwipsToPx(room));
+    FitCaption(label);
     return label;
 }
 
@@ -78,3 +225,13 @@ QPushButton* AddFittedButton(QWidget* parent, const QString& caption, double lef
     FitCaption(button);
     return button;
 }
+
+int ChoiceRoom(const QComboBox* combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width() - 2;
+}
+
+void FitChoices(QComboBox* combo) { (new ChoiceFitter(combo))->Fit(); }

@@ -36,15 +36,13 @@ frmCheckbox::frmCheckbox(QWidget* parent)
     setFont(WindowFont());
     setFixedSize(TwipsToPx(5490), TwipsToPx(3195));
 
-    m_label1 = new QLabel(QStringLiteral("Checkbox"), this);
+    m_label1 = AddFittedLabel(this, QStringLiteral("Checkbox"), 120, 120, RoomBefore(120, 2160));  // before Label2
     m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->move(TwipsToPx(120), TwipsToPx(120));
-    FitCaption(m_label1, TwipsToPx(2160 - 120 - 30));  // before the other label
-    m_label1->adjustSize();
     m_checkboxes = new QComboBox(this);
     m_checkboxes->setObjectName(QStringLiteral("cmbCheckbox"));
     m_checkboxes->setEditable(false);
     m_checkboxes->setGeometry(TwipRect(120, 360, 1935, 315));
+    FitChoices(m_checkboxes);
     m_label2 = new QLabel(QStringLiteral("Related Checkboxes"), this);
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_label2->setGeometry(TwipRect(2160, 120, 1575, 255));

@@ -35,25 +35,21 @@ frmPopupTrigger::frmPopupTrigger(QWidget* parent)
     setFont(WindowFont());
     setFixedSize(TwipsToPx(5085), TwipsToPx(3285));
 
-    m_label1 = new QLabel(QStringLiteral("Item Name"), this);
-    m_label1->setGeometry(TwipRect(120, 120, 1455, 255));
-    FitCaption(m_label1);
+    m_label1 = AddFittedLabel(this, QStringLiteral("Item Name"), 120, 120, 1455, 255);
     m_newItem = new QLineEdit(this);
     m_newItem->setGeometry(TwipRect(120, 360, 2055, 285));
     m_add = Button(QStringLiteral("Add"), TwipRect(120, 720, 2055, 375), this);
     m_add->setDefault(true);
-    m_label3 = new QLabel(QStringLiteral("Top Item"), this);
-    m_label3->move(TwipsToPx(120), TwipsToPx(1320));
-    FitCaption(m_label3, TwipsToPx(2280 - 120 - 30));  // before the list
-    m_label3->adjustSize();
+    m_label3 = AddFittedLabel(this, QStringLiteral("Top Item"), 120, 1320, RoomBefore(120, 2280));  // before the list
+    // The left column's captions, above their boxes, read as one.
+    FitCaptionColumn({m_label1, m_label3});
     m_topItem = new QComboBox(this);
     m_topItem->setEditable(false);
     m_topItem->setGeometry(TwipRect(120, 1560, 2055, 315));
+    FitChoices(m_topItem);
     m_sort = Button(QStringLiteral("Sort Alphabetically"), TwipRect(120, 2760, 2055, 375), this);
 
-    m_label2 = new QLabel(QStringLiteral("List"), this);
-    m_label2->setGeometry(TwipRect(2280, 120, 1095, 255));
-    FitCaption(m_label2);
+    m_label2 = AddFittedLabel(this, QStringLiteral("List"), 2280, 120, 1095, 255);
     m_items = new QListWidget(this);
     m_items->setGeometry(TwipRect(2280, 360, 1455, 2760));
     m_items->setSelectionMode(QAbstractItemView::SingleSelection);

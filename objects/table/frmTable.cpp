@@ -34,18 +34,11 @@ namespace {
 // The name a refused cell text is reported under.
 const QString kCellTextTitle = QStringLiteral("CellText");
 
-// The panel's captions stand left of their controls (at 960 twips, or 1560 for
-// the row and column boxes). The desktop's font is wider than the one the
-// layout was made for, so a caption that would run under its control is set a
-// little smaller until it fits in the room before it.
-constexpr int kCaptionRoom = 960 - 120 - 30;
-constexpr int kWideCaptionRoom = 1560 - 120 - 30;
-
-QLabel* Caption(const QString& text, QWidget* parent, int left, int top, bool enabled = true,
-                int room = kCaptionRoom) {
-    QLabel* label = AddFittedLabel(parent, text, left, top, room);
-    label->setEnabled(enabled);
-    return label;
+// The panel's captions stand at 120 twips, left of their controls. Each run
+// of captions whose controls line up (the row and column boxes at 1560, the
+// cell's words, value and text at 960) is a column of one size.
+QWidget* Caption(const QString& text, QWidget* parent, int top, int controlsLeft) {
+    return AddFittedLabel(parent, text, 120, top, RoomBefore(120, controlsLeft));
 }
 
 QLineEdit* TextBox(const QString& name, const QString& text, QWidget* parent, int left, int top) {
@@ -64,6 +57,7 @@ QComboBox* ChoiceBox(const QString& name, QStringList words, QWidget* parent, in
     combo->addItems(words);
     combo->setCurrentIndex(-1);
     combo->setGeometry(TwipRect(left, top, 1695, 315));
+    FitChoices(combo);
     return combo;
 }
 
@@ -102,24 +96,25 @@ frmTable::frmTable(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
     m_frame1 = new QGroupBox(QStringLiteral("Table Properties"), this);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     m_frame1->setGeometry(TwipRect(9000, 240, 2775, 7215));
-    Caption(QStringLiteral("Num Rows"), m_frame1, 120, 480, true, kWideCaptionRoom);
+    FitCaptionColumn({Caption(QStringLiteral("Num Rows"), m_frame1, 480, 1560),
+                      Caption(QStringLiteral("Num Cols"), m_frame1, 840, 1560),
+                      Caption(QStringLiteral("Row Height"), m_frame1, 1440, 1560),
+                      Caption(QStringLiteral("Column Width"), m_frame1, 1800, 1560)});
     m_txtNumRows = TextBox(QStringLiteral("txtNumRows"), QStringLiteral("1"), m_frame1, 1560, 480);
-    Caption(QStringLiteral("Num Cols"), m_frame1, 120, 840, true, kWideCaptionRoom);
     m_txtNumCols = TextBox(QStringLiteral("txtNumCols"), QStringLiteral("1"), m_frame1, 1560, 840);
-    Caption(QStringLiteral("Row Height"), m_frame1, 120, 1440, true, kWideCaptionRoom);
     m_txtRowHeight = TextBox(QStringLiteral("txtRowHeight"), QStringLiteral("34"), m_frame1, 1560, 1440);
-    Caption(QStringLiteral("Column Width"), m_frame1, 120, 1800, true, kWideCaptionRoom);
     m_txtColumnWidth = TextBox(QStringLiteral("txtColumnWidth"), QStringLiteral("48"), m_frame1, 1560, 1800);
 
-    Caption(QStringLiteral("Data Type"), m_frame1, 120, 2280);
-    Caption(QStringLiteral("Font"), m_frame1, 120, 2640, false);
-    Caption(QStringLiteral("Value"), m_frame1, 120, 3000);
-    Caption(QStringLiteral("Alignment"), m_frame1, 120, 3360);
-    Caption(QStringLiteral("Font Color"), m_frame1, 120, 3720);
-    Caption(QStringLiteral("Back Color"), m_frame1, 120, 4080);
-    Caption(QStringLiteral("Highlight"), m_frame1, 120, 4440);
-    Caption(QStringLiteral("Has Bitmap"), m_frame1, 120, 4800);
-    Caption(QStringLiteral("Text"), m_frame1, 120, 5160);
+    QWidget* fontCaption = Caption(QStringLiteral("Font"), m_frame1, 2640, 960);
+    fontCaption->setEnabled(false);
+    FitCaptionColumn({Caption(QStringLiteral("Data Type"), m_frame1, 2280, 960), fontCaption,
+                      Caption(QStringLiteral("Value"), m_frame1, 3000, 960),
+                      Caption(QStringLiteral("Alignment"), m_frame1, 3360, 960),
+                      Caption(QStringLiteral("Font Color"), m_frame1, 3720, 960),
+                      Caption(QStringLiteral("Back Color"), m_frame1, 4080, 960),
+                      Caption(QStringLiteral("Highlight"), m_frame1, 4440, 960),
+                      Caption(QStringLiteral("Has Bitmap"), m_frame1, 4800, 960),
+                      Caption(QStringLiteral("Text"), m_frame1, 5160, 960)});
     FillCellPropertyCombos();
     m_txtText = TextBox(QStringLiteral("txtText"), QStringLiteral("Text"), m_frame1, 960, 5160);
     m_txtText->setGeometry(TwipRect(960, 5160, 1695, 285));

@@ -35,18 +35,21 @@ frmList::frmList(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
 }
 
 void frmList::BuildControls() {
-    AddFittedLabel(this, QStringLiteral("Item Name"), 120, 120, 1455, 255);
+    QLabel* itemName = AddFittedLabel(this, QStringLiteral("Item Name"), 120, 120, 1455, 255);
     m_txtNewItem = new QLineEdit(this);
     m_txtNewItem->setGeometry(TwipRect(120, 360, 2055, 285));
     m_cmdAdd = AddFittedButton(this, QStringLiteral("Add"), 120, 720, 2055);
     m_cmdAdd->setDefault(true);  // Enter adds the item
-    AddFittedLabel(this, QStringLiteral("Max Num on Display"), 120, 1320, 2280 - 120 - 30);
+    QLabel* maxNum = AddFittedLabel(this, QStringLiteral("Max Num on Display"), 120, 1320, RoomBefore(120, 2280));
     m_txtMaxNum = new QLineEdit(this);
     m_txtMaxNum->setGeometry(TwipRect(120, 1560, 2055, 285));
-    AddFittedLabel(this, QStringLiteral("Top Item"), 120, 2040, 2280 - 120 - 30);
+    QLabel* topItem = AddFittedLabel(this, QStringLiteral("Top Item"), 120, 2040, RoomBefore(120, 2280));
+    // The left column's captions, above their boxes, read as one.
+    FitCaptionColumn({itemName, maxNum, topItem});
     m_cmbTopItemNum = new QComboBox(this);
     m_cmbTopItemNum->setEditable(false);
     m_cmbTopItemNum->setGeometry(TwipRect(120, 2280, 2055, 315));
+    FitChoices(m_cmbTopItemNum);
     m_cmdSort = AddFittedButton(this, QStringLiteral("Sort Alphabetically"), 120, 2760, 2055);
 
     AddFittedLabel(this, QStringLiteral("List"), 2280, 120, 1095, 255);

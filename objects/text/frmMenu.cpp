@@ -83,13 +83,14 @@ frmMenu::frmMenu(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
 frmMenu::~frmMenu() = default;
 
 void frmMenu::BuildControls() {
-    AddFittedLabel(this, QStringLiteral("Current Menu"), 120, 120, 4560 - 120 - 30);
+    AddFittedLabel(this, QStringLiteral("Current Menu"), 120, 120, RoomBefore(120, 4560));
     m_cmbMenu = new QComboBox(this);
     m_cmbMenu->setEditable(false);
     m_cmbMenu->setGeometry(TwipRect(120, 360, 2775, 315));
+    FitChoices(m_cmbMenu);
     m_cmdDelete = AddFittedButton(this, QStringLiteral("Delete"), 3000, 360, 1335);
     AddRule(this, 840);
-    AddFittedLabel(this, QStringLiteral("New Menu Name"), 120, 960, 1440 - 120 - 30);
+    AddFittedLabel(this, QStringLiteral("New Menu Name"), 120, 960, RoomBefore(120, 1440));
     m_txtNewName = new QLineEdit(kDefaultNewName, this);
     m_txtNewName->setGeometry(TwipRect(1440, 960, 2895, 285));
     m_cmdNew = AddFittedButton(this, QStringLiteral("New"), 120, 1440, 1335);

@@ -1,92 +1,253 @@
-// Every caption of the editor dialogs fits its control: the desktop's font is
-// wider than the one the windows were laid out for, so a caption that would
-// be cut or run under the control beside it is set smaller. The controls
-// keep their places and sizes.
+// The editor dialogs, the Options window and the main window with its
+// property grid read evenly in the desktop's font, which runs wider than the
+// one the windows were laid out for. Every control keeps its place and size;
+// what has to give is the size of a text:
+// - a caption's text ends a visible gap before the next control to its right
+//   and stays inside its own box;
+// - the captions of one column (one parent, one left edge, their room ending
+//   at one x) share one size;
+// - a check box draws its mark and its text whole inside its box;
+// - a combo box's longest choice fits the room its edit field gives the
+//   text, and a box whose choices fit at its parent's size keeps that size.
+// The rooms are measured here from the laid-out controls and the style, not
+// taken from the routines that fit the texts.
 
 #include <QCheckBox>
-#include <QDialog>
-#include <QGroupBox>
+#include <QComboBox>
+#include <QImage>
 #include <QLabel>
+#include <QMap>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "MainWindowFixture.h"
-#include "app/defs/CaptionFit.h"
 #include "app/frmOptions.h"
 #include "app/frmTableObjects.h"
 #include "objects/controls/frmCheckbox.h"
 #include "objects/controls/frmPopupTrigger.h"
+#include "objects/table/frmTable.h"
 #include "objects/text/frmField.h"
 #include "objects/text/frmList.h"
 #include "objects/text/frmMenu.h"
 
 namespace {
 
-// The captioned controls of a dialog, the property grid's own rows aside.
-QList<QWidget*> Captioned(QDialog& dialog) {
-    QList<QWidget*> controls;
-    for (QWidget* child : dialog.findChildren<QWidget*>()) {
-        if (child->isHidden()) continue;
-        bool inGrid = false;
-        for (QWidget* up = child->parentWidget(); up != nullptr && up != &dialog; up = up->parentWidget())
-            inGrid = inGrid || qobject_cast<ctlPropertyView*>(up) != nullptr;
-        if (inGrid) continue;
-        if (qobject_cast<QLabel*>(child) || qobject_cast<QPushButton*>(child) || qobject_cast<QCheckBox*>(child))
-            controls << child;
-    }
-    return controls;
-}
+// Less than this between a text and the control after it reads as touching.
+constexpr int kVisibleGap = 4;
 
-// Where a label's text stands in its parent: at the left of its box, and
-// centred on its height.
-QRect TextRect(const QLabel& label) {
-    const QRect box = label.contentsRect();
-    const int height = label.fontMetrics().height();
-    const int top = label.alignment() & Qt::AlignTop ? box.top() : box.top() + (box.height() - height) / 2;
-    return QRect(box.left(), top, CaptionTextWidth(&label), height).translated(label.pos());
-}
-
-QString Caption(const QWidget* control) {
+QString Text(const QWidget* control) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
-    return static_cast<const QAbstractButton*>(control)->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+    return QString();
 }
 
-TEST_F(MainWindowTest, EveryDialogsCaptionsFitTheirControls) {
+// Where a caption's text stands in its parent. A label's text is centred on
+// its box's height unless set to the top; a check box's stands after its mark
+// and takes its whole height.
+QRect TextRect(const QWidget& control) {
+    const QFontMetrics metrics = control.fontMetrics();
+    const int width = metrics.horizontalAdvance(Text(&control));
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    if (label == nullptr) {
+        QStyleOptionButton option;
+        option.initFrom(&control);
+        const QRect text = control.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &control);
+        return QRect(text.left(), 0, width, control.height()).translated(control.pos());
+    }
+    const QRect box = label->contentsRect();
+    const int top = label->alignment() & Qt::AlignTop ? box.top() : box.top() + (box.height() - metrics.height()) / 2;
+    return QRect(box.left(), top, width, metrics.height()).translated(label->pos());
+}
+
+// Where a caption's room ends: at the nearest control to its right on its
+// text's line, or at its parent's inner edge.
+struct RoomEnd {
+    int x;
+    const QWidget* control;  // null at the parent's edge
+};
+
+RoomEnd EndOfRoom(const QWidget& caption) {
+    const QRect line = TextRect(caption);
+    RoomEnd end{caption.parentWidget()->contentsRect().right() + 1, nullptr};
+    for (const QWidget* other : caption.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = other->geometry();
+        if (other == &caption || other->isHidden() || place.left() <= caption.x()) continue;
+        if (place.bottom() < line.top() || place.top() > line.bottom()) continue;
+        if (place.left() < end.x) end = {place.left(), other};
+    }
+    return end;
+}
+
+// The room a combo box's edit field gives the text of its choice: the style
+// draws it a pixel in from each side of the field.
+QRect ChoiceTextRect(const QComboBox& combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    return combo.style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo)
+        .adjusted(1, 0, -1, 0);
+}
+
+// Draws a check box as its own paint does, checked, on a clear sheet with a
+// margin all round, and tells whether anything fell outside its box.
+bool DrawsOutsideItsBox(const QCheckBox& box) {
+    constexpr int margin = 8;
+    QImage sheet(box.size() + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::transparent);
+    {
+        QStyleOptionButton option;
+        option.initFrom(&box);
+        option.text = box.text();
+        option.iconSize = box.iconSize();
+        option.state |= QStyle::State_On;
+        QPainter painter(&sheet);
+        painter.translate(margin, margin);
+        painter.setFont(box.font());
+        box.style()->drawControl(QStyle::CE_CheckBox, &option, &painter, &box);
+    }
+    const QRect inside(QPoint(margin, margin), box.size());
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x)
+            if (!inside.contains(x, y) && qAlpha(sheet.pixel(x, y)) != 0) return true;
+    return false;
+}
+
+// Every shown descendant of root of the given class.
+template <typename T>
+QList<T*> Shown(QWidget& root) {
+    QList<T*> shown;
+    for (T* child : root.findChildren<T*>())
+        if (child->isVisibleTo(&root)) shown << child;
+    return shown;
+}
+
+// Labels and check boxes: each text whole and clear of the control after
+// it; the captions of one column in one size.
+void ExpectCaptionsFit(QWidget& root) {
+    QList<QWidget*> captions;
+    for (QLabel* label : Shown<QLabel>(root)) captions << label;
+    for (QCheckBox* box : Shown<QCheckBox>(root)) captions << box;
+    captions.removeIf([](const QWidget* caption) { return Text(caption).isEmpty(); });
+    // Columns by parent, left edge and the x where their room ends.
+    QMap<std::tuple<const QWidget*, int, int>, QList<const QWidget*>> columns;
+    for (QWidget* caption : captions) {
+        SCOPED_TRACE(Text(caption).toStdString());
+        const QRect text = TextRect(*caption);
+        const RoomEnd end = EndOfRoom(*caption);
+        EXPECT_LE(text.right() + 1 + (end.control ? kVisibleGap : 0), end.x)
+            << "runs into " << (end.control ? end.control->metaObject()->className() : "its parent's edge");
+        if (const auto* label = qobject_cast<const QLabel*>(caption)) {
+            const QRect box = label->contentsRect().translated(label->pos());
+            EXPECT_TRUE(box.contains(text)) << "cut by its own box";
+        }
+        if (const auto* box = qobject_cast<const QCheckBox*>(caption)) {
+            EXPECT_FALSE(DrawsOutsideItsBox(*box));
+        }
+        columns[{caption->parentWidget(), caption->x(), end.x}] << caption;
+    }
+    for (const QList<const QWidget*>& column : columns) {
+        for (const QWidget* caption : column)
+            EXPECT_EQ(caption->font().pointSizeF(), column.first()->font().pointSizeF())
+                << '"' << Text(caption).toStdString() << "\" in one column with \"" << Text(column.first()).toStdString()
+                << '"';
+    }
+}
+
+// Combo boxes: every choice fits the text room of the edit field, and a box
+// whose choices fit at its parent's size keeps that size.
+void ExpectChoicesFit(QWidget& root) {
+    for (QComboBox* combo : Shown<QComboBox>(root)) {
+        const QRect room = ChoiceTextRect(*combo);
+        const QFontMetrics inherited(combo->parentWidget()->font());
+        bool fitAtInherited = inherited.height() <= room.height();
+        for (int i = 0; i < combo->count(); ++i) {
+            SCOPED_TRACE(combo->itemText(i).toStdString());
+            EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)), room.width());
+            EXPECT_LE(combo->fontMetrics().height(), room.height());
+            fitAtInherited = fitAtInherited && inherited.horizontalAdvance(combo->itemText(i)) <= room.width();
+        }
+        if (fitAtInherited) {
+            EXPECT_EQ(combo->font().pointSizeF(), combo->parentWidget()->font().pointSizeF());
+        }
+    }
+}
+
+void ExpectButtonsFit(QWidget& root) {
+    for (QPushButton* button : Shown<QPushButton>(root)) {
+        SCOPED_TRACE(button->text().toStdString());
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), room.width());
+    }
+}
+
+TEST_F(MainWindowTest, DialogsAndTheGridReadEvenlyAndShowTheirTextsWhole) {
     frmMain& w = Load();
+    w.show();
+    DrawFormAndString();
     bool warning = true;
+    // The grid shows a row's choices on row controls it keeps for the next
+    // object: the popup trigger's long style words, then a table's.
+    const auto showInGrid = [&](int tool, QPointF from, QPointF to, const char* row) {
+        Draw(tool, from, to);
+        const int r = GridRow(QString::fromLatin1(row));
+        EXPECT_GT(r, 0) << row;
+        if (r > 0) {
+            EXPECT_TRUE(Grid().cmbOnlyValue(r)->isVisible()) << row;
+        }
+    };
     struct Case {
-        const char* dialog;
-        std::function<QDialog*()> make;
-        int captions;  // the captioned controls it shows
+        const char* window;
+        std::function<QWidget*()> make;  // a new dialog, or null for the main window
     };
     const Case cases[] = {
-        {"Checkbox Editor", [&] { return new frmCheckbox(&w); }, 4},
-        {"Popup Trigger Editor", [&] { return new frmPopupTrigger(&w); }, 11},
-        {"Field Editor", [&] { return new frmField(&w); }, 3},
-        {"List Editor", [&] { return new frmList(&w); }, 13},
-        {"Menu Editor", [&] { return new frmMenu(&w); }, 16},
-        {"Table Object Editor", [&] { return new frmTableObjects(&w); }, 3},
-        {"Options", [&] { return new frmOptions(Screen(), warning, &w); }, 5},
+        {"Checkbox Editor", [&] { return new frmCheckbox(&w); }},
+        {"Popup Trigger Editor", [&] { return new frmPopupTrigger(&w); }},
+        {"Field Editor", [&] { return new frmField(&w); }},
+        {"List Editor", [&] { return new frmList(&w); }},
+        {"Menu Editor", [&] { return new frmMenu(&w); }},
+        {"Options", [&] { return new frmOptions(Screen(), warning, &w); }},
+        {"Table Editor", [&] { return new frmTable(&w); }},
+        {"Table Object Editor, a popup trigger's rows in its grid",
+         [&] {
+             auto* editor = new frmTableObjects(&w);
+             auto* kinds = editor->findChild<QComboBox*>(QStringLiteral("cmbObjects"));
+             const int popupTrigger = kinds->findText(QStringLiteral("PopupTrigger"));
+             EXPECT_GE(popupTrigger, 0);
+             kinds->setCurrentIndex(popupTrigger);
+             return editor;
+         }},
+        {"main window, a popup trigger's rows in its grid",
+         [&] {
+             showInGrid(frmMain::ToolPopupTrigger, {2000, 3000}, {4000, 3600}, "Popup Trigger Style");
+             return nullptr;
+         }},
+        {"main window, a table's rows in its grid",
+         [&] {
+             showInGrid(frmMain::ToolTable, {1200, 3800}, {4000, 4800}, "Table Style");
+             return nullptr;
+         }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.dialog);
-        std::unique_ptr<QDialog> dialog(c.make());
-        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-        const QList<QWidget*> controls = Captioned(*dialog);
-        EXPECT_EQ(controls.size(), c.captions);
-        for (QWidget* control : controls) {
-            SCOPED_TRACE(Caption(control).toStdString());
-            EXPECT_LE(CaptionTextWidth(control), CaptionRoom(control));
-            const auto* label = qobject_cast<QLabel*>(control);
-            if (label == nullptr) continue;
-            // A label runs under no control beside it.
-            for (QWidget* other : control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (other == control || other->isHidden() || qobject_cast<QGroupBox*>(other)) continue;
-                EXPECT_FALSE(TextRect(*label).intersects(other->geometry()))
-                    << "under " << other->metaObject()->className();
-            }
+        SCOPED_TRACE(c.window);
+        std::unique_ptr<QWidget> dialog(c.make());
+        QWidget& root = dialog ? *dialog : *w.centralWidget();
+        if (dialog) {
+            dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+            dialog->show();
         }
+        ExpectCaptionsFit(root);
+        ExpectChoicesFit(root);
+        ExpectButtonsFit(root);
     }
 }
 
