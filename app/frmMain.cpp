@@ -137,7 +137,7 @@ void frmMain::BuildControls(QWidget* central)
 {
     auto* screenLabel = new QLabel(QStringLiteral("Orvel Screen"), central);
     screenLabel->setGeometry(TwipRect(120, 600, 975, 255));
-    WidenToText(screenLabel);
+    FitCaption(screenLabel);
 
     m_screen = new ctlOrvelScreen(central);
     m_screen->setGeometry(TwipRect(120, 960, kScreenSize, kScreenSize));

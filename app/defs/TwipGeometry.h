@@ -27,10 +27,3 @@ inline QFont WindowFont()
     return font;
 }
 
-// The platform's fonts run wider than the one the layout was made for: a
-// control keeps its place but widens to show its whole text.
-inline void WidenToText(QWidget* widget)
-{
-    const int wanted = widget->sizeHint().width();
-    if (widget->width() < wanted) widget->resize(wanted, widget->height());
-}
