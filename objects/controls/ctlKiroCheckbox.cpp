@@ -267,7 +267,7 @@ void ctlKiroCheckbox::ApplyPictureSizedRows(const PropertyList& list, int rowWid
 
 void ctlKiroCheckbox::FitToPicture() {
     const std::optional<QSize> size = PictureSize();
-    if (size && (size->width() != KiroWidth() || size->height() != KiroHeight())) {
+    if (size && *size != QSize(KiroWidth(), KiroHeight())) {
         m_resizeOK = true;
         RaiseResized(size->width(), size->height());
         m_resizeOK = false;

@@ -221,10 +221,11 @@ std::optional<QSize> ctlKiroRepeatButton::PictureSize() const {
 }
 
 void ctlKiroRepeatButton::FitToPicture() {
-    if (!HasPicture() || (m_pictureSize.width() == KiroWidth() && m_pictureSize.height() == KiroHeight())) return;
+    const std::optional<QSize> size = PictureSize();
+    if (!size || *size == QSize(KiroWidth(), KiroHeight())) return;
     // As loading the picture does: the rectangle takes the size the object is given.
     m_resizeOK = true;
-    RaiseResized(m_pictureSize.width(), m_pictureSize.height());
+    RaiseResized(size->width(), size->height());
     SetKiroBitmapHeight(KiroHeight());
     SetKiroBitmapWidth(KiroWidth());
     m_resizeOK = false;
