@@ -91,8 +91,8 @@ TEST_F(TableBox, KeepsItsSizeAgainstTheScreensEdgesAndBack)
         const QSizeF box(table->PCWidth(), table->PCHeight());
         ASSERT_EQ(box, QSizeF(1575, 735));
         auto expectBoxKept = [&](const char* after) {
-            EXPECT_NEAR(table->PCWidth(), box.width(), kScale) << after;
-            EXPECT_NEAR(table->PCHeight(), box.height(), kScale) << after;
+            EXPECT_NEAR(table->PCWidth(), box.width(), 1) << after;
+            EXPECT_NEAR(table->PCHeight(), box.height(), 1) << after;
             EXPECT_EQ(table->KiroWidth(), c.width) << after;
             EXPECT_EQ(table->KiroHeight(), c.height) << after;
             EXPECT_TRUE(table->isVisible()) << after;
