@@ -311,22 +311,31 @@ void frmTableObjects::PropertyEdited(PropertyList& list) {
     const bool applied = m_template->SetPropertyList(edited);
     if (!applied)
         plat::MsgBox(QStringLiteral("Could not change object properties"), QStringLiteral("Table Object Editor"));
+    // Rows that change no size can still change what opening makes of it:
+    // a style that shows the arrows, a place typed in the grid past which
+    // the template had no room to widen to them.
+    const QSize size(m_template->KiroWidth(), m_template->KiroHeight());
+    if (const QSize inCell = SizeInCell(*m_template, size); inCell != size) SetTemplateSize(*m_template, inCell);
     RefillGrid();
 }
 
 void frmTableObjects::ObjectResized(ctlKiroObject& object, int16_t& newWidth, int16_t& newHeight) {
-    // An object sized by its pictures takes their size in the cell, as the
-    // saved file gives it when it is opened (held only to the screen, from
-    // the cell's corner, where OK places it); any other size is held to the cell.
-    const bool pictured = object.PictureSize() == QSize(newWidth, newHeight);
-    const int widthBound = pictured ? kScreenPixels : m_maxWidth;
-    const int heightBound = pictured ? kScreenPixels : m_maxHeight;
-    if (newWidth > widthBound) newWidth = static_cast<int16_t>(widthBound);
-    if (newHeight > heightBound) newHeight = static_cast<int16_t>(heightBound);
-    const float scale = static_cast<float>(PCTwipsOrvelPixel);
-    object.SetPCWidth(static_cast<float>(newWidth) * scale);
-    object.SetPCHeight(static_cast<float>(newHeight) * scale);
+    const QSize held(std::min<int>(newWidth, m_maxWidth), std::min<int>(newHeight, m_maxHeight));
+    const QSize size = SizeInCell(object, held);
+    newWidth = static_cast<int16_t>(size.width());
+    newHeight = static_cast<int16_t>(size.height());
+    SetTemplateSize(object, size);
     if (&object == m_template) RefillGrid();
+}
+
+QSize frmTableObjects::SizeInCell(const ctlKiroObject& object, QSize size) {
+    return object.SizeOnOpening(size).boundedTo(QSize(kScreenPixels, kScreenPixels));
+}
+
+void frmTableObjects::SetTemplateSize(ctlKiroObject& object, QSize size) {
+    const float scale = static_cast<float>(PCTwipsOrvelPixel);
+    object.SetPCWidth(static_cast<float>(size.width()) * scale);
+    object.SetPCHeight(static_cast<float>(size.height()) * scale);
 }
 
 bool frmTableObjects::IsNewNameUnique(const QString&, const QString&) { return true; }

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QSize>
 #include <array>
 
 #include "app/defs/ObjectTypes.h"
@@ -75,7 +76,8 @@ public:
     void ObjectMouseUp(ctlKiroObject&, int16_t&, int16_t&, float&, float&) override {}
     void ObjectDeleted(ctlKiroObject&) override {}
     void ObjectMoved(ctlKiroObject&, int16_t&, int16_t&) override {}
-    // A template is never larger than the cell.
+    // A size asked for is held to the cell, then takes what opening the
+    // saved file would make of it (see SizeInCell).
     void ObjectResized(ctlKiroObject& object, int16_t& newWidth, int16_t& newHeight) override;
     void LineResized(ctlKiroObject&, int16_t&, int16_t&, int16_t&, int16_t&) override {}
     void ObjectPicChanged(ctlKiroObject&) override {}
@@ -84,6 +86,12 @@ private:
     void KindPicked();
     void PropertyEdited(PropertyList& list);
     void RefillGrid();
+    // The size an object of the given size takes in the cell: the size
+    // opening the saved file gives it, so that the cell's object comes back
+    // as it was placed. Its pictures' size stands past the cell, held only
+    // to the screen from the cell's corner, where OK places it.
+    static QSize SizeInCell(const ctlKiroObject& object, QSize size);
+    void SetTemplateSize(ctlKiroObject& object, QSize size);
     void OK();
     static int KindOfWord(const QString& word);
     void RestoreDialogParent();

@@ -128,6 +128,10 @@ public:
     // The size the object's pictures give it, in device pixels, while they
     // set its size; nothing for kinds and states sized otherwise.
     virtual std::optional<QSize> PictureSize() const { return std::nullopt; }
+    // The size, in device pixels, the object takes when a file that holds it
+    // at the given size is opened, before its holder bounds it to the screen:
+    // its pictures' size while they set it, else the size held.
+    virtual QSize SizeOnOpening(QSize saved) const { return PictureSize().value_or(saved); }
 
     // Whether the object's window stands for its device size (PC size =
     // scale x device size). The table's box does not: it keeps the size it

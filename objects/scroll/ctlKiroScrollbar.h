@@ -33,6 +33,8 @@ public:
     explicit ctlKiroScrollbar(QGraphicsItem* parent = nullptr);
     // Widens a style 0 bar to its arrows, as opening its file would.
     void FitToPicture() override;
+    // Loading its arrows widens a style 0 bar to the wider one shown.
+    QSize SizeOnOpening(QSize saved) const override;
 
     bool ResizeOK() const override { return true; }
     bool VertResizeOK() const override { return true; }

@@ -121,6 +121,11 @@ void ctlKiroScrollbar::FitToPicture() {
         RaiseResized(widest, KiroHeight());
 }
 
+QSize ctlKiroScrollbar::SizeOnOpening(QSize saved) const {
+    if (ScrollbarStyleFromText(m_styleWord) == 0) saved.setWidth(std::max(saved.width(), WidestShownArrow()));
+    return saved;
+}
+
 // --- resource block -----------------------------------------------------------------------
 
 void ctlKiroScrollbar::AppendArrowLines(QStringList& lines, int index) {

@@ -7,6 +7,7 @@
 #include "TableEditorFixture.h"
 #include "app/defs/Captions.h"
 #include "objects/controls/ctlKiroCheckbox.h"
+#include "objects/scroll/ctlKiroScrollbar.h"
 #include "objects/table/TableCellKinds.h"
 
 using namespace tableeditortest;
@@ -144,43 +145,94 @@ TEST_F(TableObjectEditor, AnotherKindEditedInItsGridStaysWithinTheCell) {
     EXPECT_EQ(table->CellObjectCount(ObjType::Checkbox), 1);
 }
 
-// An object sized by its pictures takes a picture's size in a cell that is
-// narrower and lower than the picture, as opening the saved file gives it,
-// whichever of its picture rows sets it.
+// An object sized by its pictures takes the size they give it in a cell
+// narrower or lower than they are, as opening the saved file gives it,
+// whichever of its picture rows sets it: a bitmap, a checkbox or a repeat
+// button its picture's size, a style 0 scrollbar the width of its arrow. A
+// row edited before or after the picture keeps to that size.
 TEST_F(TableObjectEditor, APictureSizedObjectTakesItsPicturesSizeInANarrowCell) {
+    struct RowEdit {
+        int caption;  // the grid row's caption
+        const char* value;
+    };
     struct Case {
         const char* kind;
-        int row;     // the picture row
-        bool shown;  // the one drawn: a bitmap's first picture, a cleared checkbox's second
+        int row;        // the picture row
+        bool shown;     // the one drawn: a bitmap's first picture, a cleared checkbox's second, either arrow
+        QSize picture;  // pixels
+        int columnWidth, rowHeight;
+        QSize size;     // the object's, in the editor, in the cell and in the file
+        std::vector<RowEdit> before{}, after{};
+        const char* refusal = nullptr;  // what the edit after the picture shows
     };
+    const QSize small(12, 10);
+    const QSize arrow(60, 9);
     const Case cases[] = {
-        {"Bitmap", 8, false}, {"Bitmap", 9, true}, {"Checkbox", 11, false}, {"Checkbox", 12, true}, {"RepeatButton", 8, true}};
-    QImage black(12, 10, QImage::Format_RGB32);
-    black.fill(Qt::black);
-    const QString picture = folder.filePath(QStringLiteral("pic.bmp"));
-    ASSERT_TRUE(black.save(picture, "BMP"));
+        {"Bitmap", 8, false, small, 2, 4, small},
+        {"Bitmap", 9, true, small, 2, 4, small},
+        {"Checkbox", 11, false, small, 2, 4, small},
+        {"Checkbox", 12, true, small, 2, 4, small},
+        {"RepeatButton", 8, true, small, 2, 4, small},
+        // The bar keeps its height, held to the cell; its width is its arrow's.
+        {"Scrollbar", 15, true, arrow, 10, 40, {60, 10}},
+        {"Scrollbar", 16, true, arrow, 10, 4, {60, 4}},
+        {"Scrollbar", 15, true, arrow, 48, 40, {60, 10}},
+        {"Scrollbar", 16, true, arrow, 48, 40, {60, 10}},
+        {"Scrollbar", 15, true, {160, 9}, 10, 40, {160, 10}},
+        // A width typed after the arrow is held to the cell, then to the
+        // arrow; one narrower than the arrow is refused, as on the surface.
+        {"Scrollbar", 16, true, arrow, 10, 40, {60, 10}, {}, {{105, "80"}}},
+        {"Scrollbar", 15, true, arrow, 48, 40, {60, 10}, {}, {{105, "48"}}, "[KiroWidth] Invalid width value"},
+        // A bar that gets its arrow in another style widens as it turns to
+        // style 0, also where a place typed in the grid leaves it no room
+        // on the screen: in the cell it stands at the cell's corner.
+        {"Scrollbar", 15, true, arrow, 10, 40, {60, 10}, {{2001, "SCROLLBAR_STYLE_1"}}, {{2001, "SCROLLBAR_STYLE_0"}}},
+        {"Scrollbar", 16, true, arrow, 10, 40, {60, 10}, {{2001, "SCROLLBAR_STYLE_2"}, {102, "150"}},
+         {{2001, "SCROLLBAR_STYLE_0"}}},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.kind) + " row " + std::to_string(c.row));
+        SCOPED_TRACE(std::string(c.kind) + " row " + std::to_string(c.row) + ", a picture " +
+                     std::to_string(c.picture.width()) + " wide in a cell " + std::to_string(c.columnWidth) + " x " +
+                     std::to_string(c.rowHeight) + (c.after.empty() ? std::string() : std::string(", then ") + c.after.back().value));
+        QImage black(c.picture, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        const QString picture = folder.filePath(QStringLiteral("pic.bmp"));
+        ASSERT_TRUE(black.save(picture, "BMP"));
         screen.ClearScreen();
         ctlKiroTable* table = DrawTable(Grid(1, 1));
         frmTable* editor = Edit(*table);
-        input::Retype(editor->txtColumnWidth(), "2");
-        input::Retype(editor->txtRowHeight(), "4");
+        input::Retype(editor->txtColumnWidth(), QString::number(c.columnWidth));
+        input::Retype(editor->txtRowHeight(), QString::number(c.rowHeight));
         input::Click(editor->cmdApply(), QPointF(5, 5));
         frmTableObjects* objects = EditObject(*editor, 1, 1);
         ASSERT_NE(objects, nullptr);
         input::Choose(objects->cmbObjects(), c.kind);
         ctlKiroObject* shown = objects->ObjectTemplate();
         ASSERT_NE(shown, nullptr);
+        ctlPropertyView& grid = *objects->ctlPropView();
+        const auto edit = [&grid](const std::vector<RowEdit>& edits) {
+            for (const RowEdit& e : edits) {
+                const int row = GridRow(grid, PropertyCaption(e.caption));
+                ASSERT_GT(row, 0);
+                if (grid.GridPropertyList().EffectiveEditKind(row) == EditChoice)
+                    input::Choose(grid.cmbOnlyValue(row), e.value);
+                else
+                    EnterRow(grid, row, e.value);
+            }
+        };
+        edit(c.before);
         platform.ui.filePaths = {picture};
-        objects->ctlPropView()->cmdButton(c.row)->click();
-        EXPECT_EQ(QSize(shown->KiroWidth(), shown->KiroHeight()), QSize(12, 10));
+        grid.cmdButton(c.row)->click();
+        edit(c.after);
+        EXPECT_EQ(QSize(shown->KiroWidth(), shown->KiroHeight()), c.size);
         // The template shows the whole picture.
-        EXPECT_DOUBLE_EQ(shown->PCWidth(), 12 * table->Scale());
-        EXPECT_DOUBLE_EQ(shown->PCHeight(), 10 * table->Scale());
+        EXPECT_DOUBLE_EQ(shown->PCWidth(), c.size.width() * table->Scale());
+        EXPECT_DOUBLE_EQ(shown->PCHeight(), c.size.height() * table->Scale());
+        QRectF pictured(QPointF(0, 0), QSizeF(c.size) * table->Scale());
+        if (auto* bar = qobject_cast<ctlKiroScrollbar*>(shown)) pictured &= bar->ArrowImageRect(c.row == 15 ? 1 : 2);
+        const QPointF farCorner = shown->pos() + pictured.bottomRight() - QPointF(1.5, 1.5) * table->Scale();
         QGraphicsView* view = objects->TemplateView();
         const QImage drawn = view->grab().toImage();
-        const QPointF farCorner = shown->pos() + QPointF(10.5, 8.5) * table->Scale();
         if (c.shown) {
             EXPECT_EQ(drawn.pixelColor(view->mapFromScene(farCorner)), QColor(Qt::black));
         }
@@ -189,13 +241,51 @@ TEST_F(TableObjectEditor, APictureSizedObjectTakesItsPicturesSizeInANarrowCell) 
         ctlKiroObject* placed = nullptr;
         table->GetObject(1, 1, placed);
         ASSERT_NE(placed, nullptr);
-        EXPECT_EQ(QSize(placed->KiroWidth(), placed->KiroHeight()), QSize(12, 10));
-        EXPECT_TRUE(TakeShown().isEmpty());
+        EXPECT_EQ(QSize(placed->KiroWidth(), placed->KiroHeight()), c.size);
+        EXPECT_EQ(TakeShown(), c.refusal ? QStringList{c.refusal} : QStringList());
 
         const QByteArray saved = Save();
-        EXPECT_TRUE(saved.contains("(SH)BOUNDS.WIDTH=12\r\n(SH)BOUNDS.HEIGHT=10"));
+        EXPECT_TRUE(saved.contains(QStringLiteral("(SH)BOUNDS.WIDTH=%1\r\n(SH)BOUNDS.HEIGHT=%2")
+                                       .arg(c.size.width())
+                                       .arg(c.size.height())
+                                       .toLatin1()));
         ASSERT_TRUE(Open(saved));
         // The checkbox's other picture keeps the template's name, not in the design's folder.
+        for (const QString& shown : TakeShown()) EXPECT_TRUE(shown.endsWith("] Bitmap not found")) << shown.toStdString();
+        EXPECT_EQ(Save(), saved);
+    }
+}
+
+// Every other kind takes the size its rows ask for held to the cell, and
+// opening the saved file gives it that size again.
+TEST_F(TableObjectEditor, EveryKindSizedByItsRowsIsHeldToTheCellAndComesBack) {
+    const char* const kinds[] = {"Button", "Checkbox",   "Field",  "List",   "PopupTrigger",
+                                 "PushButton", "Scrollbar", "String", "Textbox"};
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        screen.ClearScreen();
+        ctlKiroTable* table = DrawTable(Grid(1, 1));
+        frmTable* editor = Edit(*table);
+        input::Retype(editor->txtColumnWidth(), "2");
+        input::Retype(editor->txtRowHeight(), "4");
+        input::Click(editor->cmdApply(), QPointF(5, 5));
+        frmTableObjects* objects = EditObject(*editor, 1, 1);
+        ASSERT_NE(objects, nullptr);
+        input::Choose(objects->cmbObjects(), kind);
+        ctlPropertyView& grid = *objects->ctlPropView();
+        EnterRow(grid, GridRow(grid, PropertyCaption(105)), "30");
+        EnterRow(grid, GridRow(grid, PropertyCaption(104)), "30");
+        ctlKiroObject* shown = objects->ObjectTemplate();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(QSize(shown->KiroWidth(), shown->KiroHeight()), QSize(2, 4));
+        EXPECT_DOUBLE_EQ(shown->PCWidth(), 2 * table->Scale());
+        input::Click(objects->cmdOK(), QPointF(5, 5));
+        input::Click(editor->cmdOK(), QPointF(5, 5));
+        EXPECT_TRUE(TakeShown().isEmpty());
+        const QByteArray saved = Save();
+        EXPECT_TRUE(saved.contains("(SH)BOUNDS.WIDTH=2\r\n(SH)BOUNDS.HEIGHT=4"));
+        ASSERT_TRUE(Open(saved));
+        // The pictures named for a checkbox or an arrow without one are not in the design's folder.
         for (const QString& shown : TakeShown()) EXPECT_TRUE(shown.endsWith("] Bitmap not found")) << shown.toStdString();
         EXPECT_EQ(Save(), saved);
     }
