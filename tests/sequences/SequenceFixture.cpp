@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QScrollBar>
 #include <QCoreApplication>
 #include <QFile>
@@ -469,6 +470,20 @@ bool DesignSequence::TakeInTable(const Step& step) {
                     input::Key(view.txtAnyValue(r), Qt::Key_Return);
                 } else if (kind == EditChoice && view.cmbOnlyValue(r)->findText(step.typed) >= 0) {
                     input::Choose(view.cmbOnlyValue(r), step.typed);
+                } else if (kind == EditButton) {
+                    // A picture row: the file dialog gives a picture of the
+                    // size typed ("WxH"), beside the design, or is cancelled.
+                    if (const QStringList size = step.typed.split(QLatin1Char('x')); size.size() == 2) {
+                        const QString path = In(QStringLiteral("pic%1.bmp").arg(step.typed));
+                        if (!QFile::exists(path)) {
+                            QImage picture(size.at(0).toInt(), size.at(1).toInt(), QImage::Format_RGB32);
+                            picture.fill(Qt::black);
+                            if (!picture.save(path, "BMP")) return false;
+                        }
+                        platform.ui.filePaths = {path};
+                    }
+                    view.cmdButton(r)->click();
+                    platform.ui.filePaths.clear();
                 }
             }
             if (step.tool == 0) objects->cmdOK()->click();
@@ -497,6 +512,9 @@ Step DesignSequence::PickInTable(std::mt19937& rng) {
             step.typed = Typed(rng);
             if (list.EffectiveEditKind(r) == EditChoice && view.cmbOnlyValue(r)->count() > 0)
                 step.typed = view.cmbOnlyValue(r)->itemText(below(view.cmbOnlyValue(r)->count()));
+            else if (list.EffectiveEditKind(r) == EditButton)
+                // A picture of some size, now and then past the screen's; or the dialog cancelled.
+                step.typed = below(6) == 0 ? QString() : QStringLiteral("%1x%2").arg(1 + below(170)).arg(1 + below(170));
             else if (list.Value(r).canConvert<int>() && below(2) == 0)
                 step.typed = QString::number(below(80));
         }

@@ -42,7 +42,8 @@ struct Step {
         // "Apply", "Done" or "close" (caption); a drag of a line, bar or
         // the node (caption) by x2, y2 pixels, or a scroll bar's thumb
         // taken to x2; and in the Table Object
-        // Editor a kind (value) picked, a row (caption) typed or chosen,
+        // Editor a kind (value) picked, a row (caption) typed or chosen or,
+        // a picture row, pressed with a picture of the size typed ("WxH"),
         // then OK (tool 0), Cancel (1) or neither.
         TableClick, TableSet, TablePress, TableDrag, TableObject
     };
