@@ -5,7 +5,8 @@
 // - a caption's text ends a visible gap before the next control to its right
 //   and stays inside its own box;
 // - the captions of one column (one parent, one left edge, their room ending
-//   at one x) share one size;
+//   at one x) share one size and, when that is smaller than their parent's,
+//   it is the largest at which all of them still read whole;
 // - a check box draws its mark and its text whole inside its box;
 // - a combo box's longest choice fits the room its edit field gives the
 //   text, and a box whose choices fit at its parent's size keeps that size.
@@ -22,8 +23,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include "MainWindowFixture.h"
@@ -47,22 +50,26 @@ QString Text(const QWidget* control) {
     return QString();
 }
 
-// Where a caption's text stands in its parent. A label's text is centred on
-// its box's height unless set to the top; a check box's stands after its mark
-// and takes its whole height.
+// The box, in its parent, a caption's text is drawn and cut to: a label's
+// contents; a check box's, after its mark.
+QRect OwnBox(const QWidget& control) {
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->contentsRect().translated(label->pos());
+    QStyleOptionButton option;
+    option.initFrom(&control);
+    return control.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &control).translated(control.pos());
+}
+
+// Where a caption's text stands in its parent: a line of its font at the
+// left of its box, centred on the box's height unless a label is set to the
+// top.
 QRect TextRect(const QWidget& control) {
     const QFontMetrics metrics = control.fontMetrics();
-    const int width = metrics.horizontalAdvance(Text(&control));
+    const QRect box = OwnBox(control);
     const auto* label = qobject_cast<const QLabel*>(&control);
-    if (label == nullptr) {
-        QStyleOptionButton option;
-        option.initFrom(&control);
-        const QRect text = control.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &control);
-        return QRect(text.left(), 0, width, control.height()).translated(control.pos());
-    }
-    const QRect box = label->contentsRect();
-    const int top = label->alignment() & Qt::AlignTop ? box.top() : box.top() + (box.height() - metrics.height()) / 2;
-    return QRect(box.left(), top, width, metrics.height()).translated(label->pos());
+    const bool top = label != nullptr && (label->alignment() & Qt::AlignTop);
+    return QRect(box.left(), top ? box.top() : box.top() + (box.height() - metrics.height()) / 2,
+                 metrics.horizontalAdvance(Text(&control)), metrics.height());
 }
 
 // Where a caption's room ends: at the nearest control to its right on its
@@ -129,35 +136,74 @@ QList<T*> Shown(QWidget& root) {
     return shown;
 }
 
+// What keeps a caption from reading whole where it stands: its text runs
+// into the control after it (or its parent's edge) or out of its own box,
+// wide or high, or a check box draws outside itself. Empty when nothing does.
+std::string CaptionFault(const QWidget& caption) {
+    const QRect text = TextRect(caption);
+    const RoomEnd end = EndOfRoom(caption);
+    if (text.right() + 1 + (end.control ? kVisibleGap : 0) > end.x)
+        return std::string("runs into ") + (end.control ? end.control->metaObject()->className() : "its parent's edge");
+    if (!OwnBox(caption).contains(text)) return "cut by its own box";
+    if (const auto* box = qobject_cast<const QCheckBox*>(&caption)) {
+        if (DrawsOutsideItsBox(*box)) return "draws outside its box";
+    }
+    return {};
+}
+
+// Whether every caption of a column would still read whole at the given
+// size. Each is set to it, a label sized to its text growing with its text as
+// it does when fitted, then measured, and put back as it was.
+bool ColumnReadsWholeAt(const QList<QWidget*>& column, double points) {
+    struct Was {
+        QWidget* caption;
+        QFont font;
+        QRect geometry;
+    };
+    QList<Was> was;
+    for (QWidget* caption : column) {
+        was.append({caption, caption->font(), caption->geometry()});
+        const auto* label = qobject_cast<const QLabel*>(caption);
+        const bool sizedToText = label != nullptr && label->size() == label->sizeHint();
+        QFont font = caption->font();
+        font.setPointSizeF(points);
+        caption->setFont(font);
+        if (sizedToText) caption->adjustSize();
+    }
+    const bool whole = std::all_of(column.begin(), column.end(),
+                                   [](const QWidget* caption) { return CaptionFault(*caption).empty(); });
+    for (const Was& w : was) {
+        w.caption->setFont(w.font);
+        w.caption->setGeometry(w.geometry);
+    }
+    return whole;
+}
+
 // Labels and check boxes: each text whole and clear of the control after
-// it; the captions of one column in one size.
+// it; the captions of one column in one size and, when it is smaller than
+// their parent's, the largest at which all of them read whole.
 void ExpectCaptionsFit(QWidget& root) {
     QList<QWidget*> captions;
     for (QLabel* label : Shown<QLabel>(root)) captions << label;
     for (QCheckBox* box : Shown<QCheckBox>(root)) captions << box;
     captions.removeIf([](const QWidget* caption) { return Text(caption).isEmpty(); });
     // Columns by parent, left edge and the x where their room ends.
-    QMap<std::tuple<const QWidget*, int, int>, QList<const QWidget*>> columns;
+    QMap<std::tuple<const QWidget*, int, int>, QList<QWidget*>> columns;
     for (QWidget* caption : captions) {
         SCOPED_TRACE(Text(caption).toStdString());
-        const QRect text = TextRect(*caption);
-        const RoomEnd end = EndOfRoom(*caption);
-        EXPECT_LE(text.right() + 1 + (end.control ? kVisibleGap : 0), end.x)
-            << "runs into " << (end.control ? end.control->metaObject()->className() : "its parent's edge");
-        if (const auto* label = qobject_cast<const QLabel*>(caption)) {
-            const QRect box = label->contentsRect().translated(label->pos());
-            EXPECT_TRUE(box.contains(text)) << "cut by its own box";
-        }
-        if (const auto* box = qobject_cast<const QCheckBox*>(caption)) {
-            EXPECT_FALSE(DrawsOutsideItsBox(*box));
-        }
-        columns[{caption->parentWidget(), caption->x(), end.x}] << caption;
+        EXPECT_EQ(CaptionFault(*caption), "");
+        columns[{caption->parentWidget(), caption->x(), EndOfRoom(*caption).x}] << caption;
     }
-    for (const QList<const QWidget*>& column : columns) {
+    for (const QList<QWidget*>& column : columns) {
+        SCOPED_TRACE("the column of \"" + Text(column.first()).toStdString() + '"');
+        const double points = column.first()->font().pointSizeF();
         for (const QWidget* caption : column)
-            EXPECT_EQ(caption->font().pointSizeF(), column.first()->font().pointSizeF())
-                << '"' << Text(caption).toStdString() << "\" in one column with \"" << Text(column.first()).toStdString()
-                << '"';
+            EXPECT_EQ(caption->font().pointSizeF(), points) << '"' << Text(caption).toStdString() << '"';
+        const double parents = column.first()->parentWidget()->font().pointSizeF();
+        // Titles set larger than their parent's font keep the size they were given.
+        if (points < parents) {
+            EXPECT_FALSE(ColumnReadsWholeAt(column, points + 0.5)) << "would read whole at " << points + 0.5;
+        }
     }
 }
 
