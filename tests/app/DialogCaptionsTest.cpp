@@ -8,10 +8,10 @@
 //   at one x) share one size and, when that is smaller than their parent's,
 //   it is the largest at which all of them still read whole;
 // - a check box draws its mark and its text whole inside its box;
-// - a combo box's longest choice fits the room its edit field gives the
-//   text, and a box whose choices fit at its parent's size keeps that size.
-// The rooms are measured here from the laid-out controls and the style, not
-// taken from the routines that fit the texts.
+// - a combo box's longest choice fits the room the box draws a choice in,
+//   and a box whose choices fit at its parent's size keeps that size.
+// The rooms are measured here from the laid-out controls, the style and what
+// the controls draw, not taken from the routines that fit the texts.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,9 +20,9 @@
 #include <QMap>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -91,16 +91,33 @@ RoomEnd EndOfRoom(const QWidget& caption) {
     return end;
 }
 
-// The room a combo box's edit field gives the text of its choice: the style
-// draws it a pixel in from each side of the field.
-QRect ChoiceTextRect(const QComboBox& combo) {
-    QStyleOptionComboBox option;
-    option.initFrom(&combo);
-    option.editable = combo.isEditable();
-    option.frame = combo.hasFrame();
-    return combo.style()
-        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo)
-        .adjusted(1, 0, -1, 0);
+// The room a combo box gives the text of its choice, found from what the box
+// draws. With no choice current it draws its placeholder where a choice
+// stands, cut where a choice is cut. Full blocks in a font twice the box's
+// height overrun that room every way, so what is drawn of them fills it
+// exactly: the pixels they change against the bare box are the room. The
+// box is put back as it was, quietly: the dialogs answer a change of choice.
+QRect ChoiceTextRect(QComboBox& combo) {
+    const QSignalBlocker quiet(combo);
+    const int current = combo.currentIndex();
+    const QFont font = combo.font();
+    const QString placeholder = combo.placeholderText();
+    combo.setCurrentIndex(-1);
+    combo.setPlaceholderText(QString());
+    const QImage bare = combo.grab().toImage();
+    QFont blocks = font;
+    blocks.setPixelSize(2 * combo.height());
+    combo.setFont(blocks);
+    combo.setPlaceholderText(QString(combo.width(), QChar(0x2588)));
+    const QImage drawn = combo.grab().toImage();
+    combo.setFont(font);
+    combo.setPlaceholderText(placeholder);
+    combo.setCurrentIndex(current);
+    QRect room;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != bare.pixel(x, y)) room |= QRect(x, y, 1, 1);
+    return room;
 }
 
 // Draws a check box as its own paint does, checked, on a clear sheet with a
@@ -207,11 +224,12 @@ void ExpectCaptionsFit(QWidget& root) {
     }
 }
 
-// Combo boxes: every choice fits the text room of the edit field, and a box
+// Combo boxes: every choice fits the room the box draws it in, and a box
 // whose choices fit at its parent's size keeps that size.
 void ExpectChoicesFit(QWidget& root) {
     for (QComboBox* combo : Shown<QComboBox>(root)) {
         const QRect room = ChoiceTextRect(*combo);
+        ASSERT_FALSE(room.isEmpty()) << "draws no choice";
         const QFontMetrics inherited(combo->parentWidget()->font());
         bool fitAtInherited = inherited.height() <= room.height();
         for (int i = 0; i < combo->count(); ++i) {
