@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
+#include <QWidget>
 #include <algorithm>
 
 #include "app/defs/TwipGeometry.h"
