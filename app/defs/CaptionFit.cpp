@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
+#include <QWidget>
 #include <algorithm>
 
 #include "app/defs/TwipGeometry.h"
@@ -38,6 +39,25 @@ bool SizedToText(const QWidget* control) { return control->property(kTextRoomPro
 // The font a control takes when it sets none of its own.
 QFont InheritedFont(const QWidget* control) {
     return control->parentWidget() != nullptr ? control->parentWidget()->font() : QApplication::font(control);
+}
+
+// The font a control is given at a size: the one it inherits, so sized.
+QFont InheritedFont(const QWidget* control, double points) {
+    QFont font = InheritedFont(control);
+    font.setPointSizeF(points);
+    return font;
+}
+
+// The size a control's text takes: the one it would inherit or, where its
+// text does not fit at that, half a point less at a time until fits(points)
+// holds, never below the smallest size still read. Starting from the
+// inherited size, not the control's own, lets a text fitted smaller earlier
+// take a larger size again once it fits.
+template <typename Fits>
+double FittingPointSize(const QWidget* control, Fits fits) {
+    double points = InheritedFont(control).pointSizeF();
+    while (points > kSmallestPoints && !fits(points)) points = std::max(points - kStepPoints, kSmallestPoints);
+    return points;
 }
 
 // The pixels high a control gives its text's line.
@@ -119,10 +139,9 @@ public:
     void Fit() {
         const int room = ChoiceRoom(m_combo);
         const int height = m_combo->height();
-        QFont font = InheritedFont(m_combo);
-        while (font.pointSizeF() > kSmallestPoints && !FitsIn(font, room, height))
-            font.setPointSizeF(font.pointSizeF() - kStepPoints);
-        if (font.pointSizeF() != m_combo->font().pointSizeF()) SetPointSize(m_combo, font.pointSizeF());
+        const double points = FittingPointSize(
+            m_combo, [&](double size) { return FitsIn(InheritedFont(m_combo, size), room, height); });
+        if (points != m_combo->font().pointSizeF()) SetPointSize(m_combo, points);
     }
 
 protected:
@@ -172,11 +191,10 @@ int CaptionRoom(const QWidget* control) {
 }
 
 void FitCaption(QWidget* control, int room) {
-    QFont font = control->font();
-    while (CaptionTextWidth(control) > room && font.pointSizeF() > kSmallestPoints) {
-        font.setPointSizeF(font.pointSizeF() - kStepPoints);
-        control->setFont(font);
-    }
+    const QString caption = CaptionOf(control);
+    SetPointSize(control, FittingPointSize(control, [&](double points) {
+                     return QFontMetrics(InheritedFont(control, points)).horizontalAdvance(caption) <= room;
+                 }));
 }
 
 void FitCaption(QWidget* control) { FitCaptionColumn({control}); }
@@ -185,18 +203,12 @@ void FitCaptionColumn(const QList<QWidget*>& column) {
     if (column.isEmpty()) return;
     // A narrower mark leaves its button's text more room: marks first.
     for (QWidget* control : column) FitMark(control);
-    // The captions start from the size they would inherit, so that one
-    // fitted on its own earlier does not hold the column below the size the
-    // others allow.
-    double points = InheritedFont(column.first()).pointSizeF();
-    const auto allFit = [&column](double size) {
-        return std::all_of(column.begin(), column.end(), [size](const QWidget* control) {
-            QFont font = control->font();
-            font.setPointSizeF(size);
-            return Fits(control, font);
-        });
-    };
-    while (points > kSmallestPoints && !allFit(points)) points -= kStepPoints;
+    // From the size they would inherit, so that one fitted on its own
+    // earlier does not hold the column below the size the others allow.
+    const double points = FittingPointSize(column.first(), [&column](double size) {
+        return std::all_of(column.begin(), column.end(),
+                           [size](const QWidget* control) { return Fits(control, InheritedFont(control, size)); });
+    });
     for (QWidget* control : column) {
         SetPointSize(control, points);
         if (SizedToText(control)) control->adjustSize();

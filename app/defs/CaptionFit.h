@@ -30,8 +30,9 @@ int CaptionTextWidth(const QWidget* control);
 // indicator and the gap after it.
 int CaptionRoom(const QWidget* control);
 
-// Sets the control's caption smaller until its text fits room pixels, or
-// until it reaches the smallest size still read (6 points).
+// Sets the control's caption to the size it would inherit or, where its text
+// does not fit room pixels at that, half a point smaller at a time until it
+// does or until it reaches the smallest size still read (6 points).
 void FitCaption(QWidget* control, int room);
 
 // The same, in the room the control itself gives its caption, and in its

@@ -4,7 +4,6 @@
 
 #include <QFont>
 #include <QRect>
-#include <QWidget>
 #include <cmath>
 
 constexpr int kTwipsPerPixel = 15;

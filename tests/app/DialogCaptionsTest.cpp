@@ -5,12 +5,13 @@
 // - a caption's text ends a visible gap before the next control to its right
 //   and stays inside its own box;
 // - the captions of one column (one parent, one left edge, their room ending
-//   at one x) share one size;
+//   at one x) share one size and, when that is smaller than their parent's,
+//   it is the largest at which all of them still read whole;
 // - a check box draws its mark and its text whole inside its box;
-// - a combo box's longest choice fits the room its edit field gives the
-//   text, and a box whose choices fit at its parent's size keeps that size.
-// The rooms are measured here from the laid-out controls and the style, not
-// taken from the routines that fit the texts.
+// - a combo box's longest choice fits the room the box draws a choice in,
+//   and a box whose choices fit at its parent's size keeps that size.
+// The rooms are measured here from the laid-out controls, the style and what
+// the controls draw, not taken from the routines that fit the texts.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,11 +20,13 @@
 #include <QMap>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include "MainWindowFixture.h"
@@ -47,22 +50,26 @@ QString Text(const QWidget* control) {
     return QString();
 }
 
-// Where a caption's text stands in its parent. A label's text is centred on
-// its box's height unless set to the top; a check box's stands after its mark
-// and takes its whole height.
+// The box, in its parent, a caption's text is drawn and cut to: a label's
+// contents; a check box's, after its mark.
+QRect OwnBox(const QWidget& control) {
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->contentsRect().translated(label->pos());
+    QStyleOptionButton option;
+    option.initFrom(&control);
+    return control.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &control).translated(control.pos());
+}
+
+// Where a caption's text stands in its parent: a line of its font at the
+// left of its box, centred on the box's height unless a label is set to the
+// top.
 QRect TextRect(const QWidget& control) {
     const QFontMetrics metrics = control.fontMetrics();
-    const int width = metrics.horizontalAdvance(Text(&control));
+    const QRect box = OwnBox(control);
     const auto* label = qobject_cast<const QLabel*>(&control);
-    if (label == nullptr) {
-        QStyleOptionButton option;
-        option.initFrom(&control);
-        const QRect text = control.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &control);
-        return QRect(text.left(), 0, width, control.height()).translated(control.pos());
-    }
-    const QRect box = label->contentsRect();
-    const int top = label->alignment() & Qt::AlignTop ? box.top() : box.top() + (box.height() - metrics.height()) / 2;
-    return QRect(box.left(), top, width, metrics.height()).translated(label->pos());
+    const bool top = label != nullptr && (label->alignment() & Qt::AlignTop);
+    return QRect(box.left(), top ? box.top() : box.top() + (box.height() - metrics.height()) / 2,
+                 metrics.horizontalAdvance(Text(&control)), metrics.height());
 }
 
 // Where a caption's room ends: at the nearest control to its right on its
@@ -84,16 +91,33 @@ RoomEnd EndOfRoom(const QWidget& caption) {
     return end;
 }
 
-// The room a combo box's edit field gives the text of its choice: the style
-// draws it a pixel in from each side of the field.
-QRect ChoiceTextRect(const QComboBox& combo) {
-    QStyleOptionComboBox option;
-    option.initFrom(&combo);
-    option.editable = combo.isEditable();
-    option.frame = combo.hasFrame();
-    return combo.style()
-        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo)
-        .adjusted(1, 0, -1, 0);
+// The room a combo box gives the text of its choice, found from what the box
+// draws. With no choice current it draws its placeholder where a choice
+// stands, cut where a choice is cut. Full blocks in a font twice the box's
+// height overrun that room every way, so what is drawn of them fills it
+// exactly: the pixels they change against the bare box are the room. The
+// box is put back as it was, quietly: the dialogs answer a change of choice.
+QRect ChoiceTextRect(QComboBox& combo) {
+    const QSignalBlocker quiet(combo);
+    const int current = combo.currentIndex();
+    const QFont font = combo.font();
+    const QString placeholder = combo.placeholderText();
+    combo.setCurrentIndex(-1);
+    combo.setPlaceholderText(QString());
+    const QImage bare = combo.grab().toImage();
+    QFont blocks = font;
+    blocks.setPixelSize(2 * combo.height());
+    combo.setFont(blocks);
+    combo.setPlaceholderText(QString(combo.width(), QChar(0x2588)));
+    const QImage drawn = combo.grab().toImage();
+    combo.setFont(font);
+    combo.setPlaceholderText(placeholder);
+    combo.setCurrentIndex(current);
+    QRect room;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != bare.pixel(x, y)) room |= QRect(x, y, 1, 1);
+    return room;
 }
 
 // Draws a check box as its own paint does, checked, on a clear sheet with a
@@ -129,43 +153,83 @@ QList<T*> Shown(QWidget& root) {
     return shown;
 }
 
+// What keeps a caption from reading whole where it stands: its text runs
+// into the control after it (or its parent's edge) or out of its own box,
+// wide or high, or a check box draws outside itself. Empty when nothing does.
+std::string CaptionFault(const QWidget& caption) {
+    const QRect text = TextRect(caption);
+    const RoomEnd end = EndOfRoom(caption);
+    if (text.right() + 1 + (end.control ? kVisibleGap : 0) > end.x)
+        return std::string("runs into ") + (end.control ? end.control->metaObject()->className() : "its parent's edge");
+    if (!OwnBox(caption).contains(text)) return "cut by its own box";
+    if (const auto* box = qobject_cast<const QCheckBox*>(&caption)) {
+        if (DrawsOutsideItsBox(*box)) return "draws outside its box";
+    }
+    return {};
+}
+
+// Whether every caption of a column would still read whole at the given
+// size. Each is set to it, a label sized to its text growing with its text as
+// it does when fitted, then measured, and put back as it was.
+bool ColumnReadsWholeAt(const QList<QWidget*>& column, double points) {
+    struct Was {
+        QWidget* caption;
+        QFont font;
+        QRect geometry;
+    };
+    QList<Was> was;
+    for (QWidget* caption : column) {
+        was.append({caption, caption->font(), caption->geometry()});
+        const auto* label = qobject_cast<const QLabel*>(caption);
+        const bool sizedToText = label != nullptr && label->size() == label->sizeHint();
+        QFont font = caption->font();
+        font.setPointSizeF(points);
+        caption->setFont(font);
+        if (sizedToText) caption->adjustSize();
+    }
+    const bool whole = std::all_of(column.begin(), column.end(),
+                                   [](const QWidget* caption) { return CaptionFault(*caption).empty(); });
+    for (const Was& w : was) {
+        w.caption->setFont(w.font);
+        w.caption->setGeometry(w.geometry);
+    }
+    return whole;
+}
+
 // Labels and check boxes: each text whole and clear of the control after
-// it; the captions of one column in one size.
+// it; the captions of one column in one size and, when it is smaller than
+// their parent's, the largest at which all of them read whole.
 void ExpectCaptionsFit(QWidget& root) {
     QList<QWidget*> captions;
     for (QLabel* label : Shown<QLabel>(root)) captions << label;
     for (QCheckBox* box : Shown<QCheckBox>(root)) captions << box;
     captions.removeIf([](const QWidget* caption) { return Text(caption).isEmpty(); });
     // Columns by parent, left edge and the x where their room ends.
-    QMap<std::tuple<const QWidget*, int, int>, QList<const QWidget*>> columns;
+    QMap<std::tuple<const QWidget*, int, int>, QList<QWidget*>> columns;
     for (QWidget* caption : captions) {
         SCOPED_TRACE(Text(caption).toStdString());
-        const QRect text = TextRect(*caption);
-        const RoomEnd end = EndOfRoom(*caption);
-        EXPECT_LE(text.right() + 1 + (end.control ? kVisibleGap : 0), end.x)
-            << "runs into " << (end.control ? end.control->metaObject()->className() : "its parent's edge");
-        if (const auto* label = qobject_cast<const QLabel*>(caption)) {
-            const QRect box = label->contentsRect().translated(label->pos());
-            EXPECT_TRUE(box.contains(text)) << "cut by its own box";
-        }
-        if (const auto* box = qobject_cast<const QCheckBox*>(caption)) {
-            EXPECT_FALSE(DrawsOutsideItsBox(*box));
-        }
-        columns[{caption->parentWidget(), caption->x(), end.x}] << caption;
+        EXPECT_EQ(CaptionFault(*caption), "");
+        columns[{caption->parentWidget(), caption->x(), EndOfRoom(*caption).x}] << caption;
     }
-    for (const QList<const QWidget*>& column : columns) {
+    for (const QList<QWidget*>& column : columns) {
+        SCOPED_TRACE("the column of \"" + Text(column.first()).toStdString() + '"');
+        const double points = column.first()->font().pointSizeF();
         for (const QWidget* caption : column)
-            EXPECT_EQ(caption->font().pointSizeF(), column.first()->font().pointSizeF())
-                << '"' << Text(caption).toStdString() << "\" in one column with \"" << Text(column.first()).toStdString()
-                << '"';
+            EXPECT_EQ(caption->font().pointSizeF(), points) << '"' << Text(caption).toStdString() << '"';
+        const double parents = column.first()->parentWidget()->font().pointSizeF();
+        // Titles set larger than their parent's font keep the size they were given.
+        if (points < parents) {
+            EXPECT_FALSE(ColumnReadsWholeAt(column, points + 0.5)) << "would read whole at " << points + 0.5;
+        }
     }
 }
 
-// Combo boxes: every choice fits the text room of the edit field, and a box
+// Combo boxes: every choice fits the room the box draws it in, and a box
 // whose choices fit at its parent's size keeps that size.
 void ExpectChoicesFit(QWidget& root) {
     for (QComboBox* combo : Shown<QComboBox>(root)) {
         const QRect room = ChoiceTextRect(*combo);
+        ASSERT_FALSE(room.isEmpty()) << "draws no choice";
         const QFontMetrics inherited(combo->parentWidget()->font());
         bool fitAtInherited = inherited.height() <= room.height();
         for (int i = 0; i < combo->count(); ++i) {
