@@ -164,11 +164,6 @@ private:
 
 }  // namespace
 
-int CaptionTextWidth(const QWidget* control) {
-    const QString text = CaptionOf(control);
-    return text.isEmpty() ? 0 : control->fontMetrics().horizontalAdvance(text);
-}
-
 int CaptionRoom(const QWidget* control) {
     const QVariant textRoom = control->property(kTextRoomProperty);
     if (textRoom.isValid()) return textRoom.toInt();

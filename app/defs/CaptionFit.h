@@ -21,9 +21,6 @@ constexpr double kCaptionGap = 60;
 // that starts at next.
 constexpr double RoomBefore(double left, double next) { return next - left - kCaptionGap; }
 
-// The pixels a caption's text takes in its control's font.
-int CaptionTextWidth(const QWidget* control);
-
 // The pixels a control gives its caption: a label sized to its text the room
 // it was given, another label its width, a push button its width less its
 // frame and margins, a check box or option button its width less its
