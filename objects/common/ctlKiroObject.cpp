@@ -259,6 +259,18 @@ void ctlKiroObject::ApplyPositionRows(const PropertyList& list, int rowX, int ro
     }
 }
 
+void ctlKiroObject::ApplyEnteredPositionRow(const PropertyList& list, int row, bool isX) {
+    const std::optional<double> entered = NumericValue(list.Value(row));
+    if (!entered || *entered == (isX ? m_boundsX : m_boundsY)) return;
+    // Far beyond any position: the setter refuses it all the same, unwrapped.
+    const long long position = ClampedRound(*entered);
+    if (isX)
+        SetKiroBoundsX(position);
+    else
+        SetKiroBoundsY(position);
+    RaiseMoved(KiroBoundsX(), KiroBoundsY());
+}
+
 void ctlKiroObject::ApplySizeRows(const PropertyList& list, int rowWidth, int rowHeight) {
     ApplyWidthRow(list, rowWidth);
     ApplyHeightRow(list, rowHeight);

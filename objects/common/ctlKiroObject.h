@@ -183,6 +183,11 @@ protected:
     // X and Y rows: a changed numeric entry goes through the setter, then
     // Moved is raised with the stored position.
     void ApplyPositionRows(const PropertyList& list, int rowX, int rowY);
+    // One X or Y row, for kinds that take a position as entered: an entry
+    // that differs from the member (a fraction differs even where it rounds
+    // to it) goes through the setter rounded half to even, then Moved is
+    // raised with the stored position.
+    void ApplyEnteredPositionRow(const PropertyList& list, int row, bool isX);
     // Width and height rows: a changed numeric entry out of 0..160 is refused
     // with "Invalid width value" / "Invalid height value"; otherwise Resized
     // is raised with it and the other dimension unchanged.

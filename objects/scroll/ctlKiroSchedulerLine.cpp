@@ -202,21 +202,11 @@ void ctlKiroSchedulerLine::GetPropertyList(PropertyList& list) {
     list.SetRow(8, PropertyCaption(108), EditChoice, KiroVisibleWord());
 }
 
-void ctlKiroSchedulerLine::ApplyPositionRow(const PropertyList& list, int row, bool isX) {
-    const auto value = scroll_steps::ChangedPosition(list.Value(row), isX ? KiroBoundsX() : KiroBoundsY());
-    if (!value) return;
-    if (isX)
-        SetKiroBoundsX(*value);
-    else
-        SetKiroBoundsY(*value);
-    RaiseMoved(KiroBoundsX(), KiroBoundsY());
-}
-
 bool ctlKiroSchedulerLine::SetPropertyList(PropertyList& list) {
     if (!HasShape(list, kRows)) return false;
     ApplyNameRow(list, 1);
-    ApplyPositionRow(list, 2, true);
-    ApplyPositionRow(list, 3, false);
+    ApplyEnteredPositionRow(list, 2, true);
+    ApplyEnteredPositionRow(list, 3, false);
     // The height row goes before the width row.
     ApplyHeightRow(list, 5);
     ApplyWidthRow(list, 4);

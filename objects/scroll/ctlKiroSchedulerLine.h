@@ -59,7 +59,6 @@ protected:
 private:
     // The header image takes the mouse itself and passes nothing on.
     bool IsOnHeader(const QPointF& pos) const { return m_header.contains(pos); }
-    void ApplyPositionRow(const PropertyList& list, int row, bool isX);
 
     QString m_enableWord;
     QString m_activeWord;

@@ -172,7 +172,6 @@ private:
     // is the name written for "no picture").
     void ApplyArrowFileFromFile(int index, const QString& file);
     void AppendArrowLines(QStringList& lines, int index);
-    void ApplyPositionRow(const PropertyList& list, int row, bool isX);
     // The width of the wider arrow picture shown, 0 while neither shows one.
     // An upright bar of style 0 is at least that wide: loading its arrows
     // widens it so when its file is opened.

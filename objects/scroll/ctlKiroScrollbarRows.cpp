@@ -54,16 +54,6 @@ void ctlKiroScrollbar::GetPropertyList(PropertyList& list) {
     list.SetRow(18, depthCaption + QStringLiteral(" 2"), EditChoice, DepthWord(m_arrow[1].depth));
 }
 
-void ctlKiroScrollbar::ApplyPositionRow(const PropertyList& list, int row, bool isX) {
-    const auto value = scroll_steps::ChangedPosition(list.Value(row), isX ? KiroBoundsX() : KiroBoundsY());
-    if (!value) return;
-    if (isX)
-        SetKiroBoundsX(*value);
-    else
-        SetKiroBoundsY(*value);
-    RaiseMoved(KiroBoundsX(), KiroBoundsY());
-}
-
 bool ctlKiroScrollbar::SetPropertyList(PropertyList& list) {
     if (!HasShape(list, kRows)) return false;
     switch (PressedButtonRow(list, {15, 16})) {
@@ -72,8 +62,8 @@ bool ctlKiroScrollbar::SetPropertyList(PropertyList& list) {
         default: break;
     }
     ApplyNameRow(list, 1);
-    ApplyPositionRow(list, 2, true);
-    ApplyPositionRow(list, 3, false);
+    ApplyEnteredPositionRow(list, 2, true);
+    ApplyEnteredPositionRow(list, 3, false);
     ApplyHeightRow(list, 5);
     ApplyArrowWidthRow(list, 4, ScrollbarStyleFromText(ValueText(list.Value(10))));
     // The style before the orientation: the style's redraw may already have
