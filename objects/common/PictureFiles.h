@@ -4,6 +4,8 @@
 // device pixels. Each kind keeps its own messages and its own rules on top.
 
 #include <QImage>
+#include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <optional>
 
@@ -33,5 +35,25 @@ struct DevicePicture {
 // The picture of the file (resolved as above), or nothing when it cannot be
 // read as a picture.
 std::optional<DevicePicture> LoadDevicePicture(const QString& file);
+
+// One picture of an object as the object holds it: the values its block
+// writes for it (place, size, name, depth) and the picture read from that
+// name, with the sizes it was read at. The name is kept whether or not its
+// file was there, and the picture is read only when the name is set, never
+// again afterwards: a bare name resolves in the working folder, which a file
+// dialog may since have moved.
+struct PictureGroup {
+    int x = 0;
+    int y = 0;
+    int width = 10;
+    int height = 10;
+    QString file;
+    int depth = 4;
+    QImage image;      // null while no picture is shown
+    QSizeF imageSize;  // twips, the size it is drawn at; kept when the picture goes
+    QSize pixels;      // whole device pixels, the size it was read at
+
+    friend bool operator==(const PictureGroup&, const PictureGroup&) = default;
+};
 
 }  // namespace pictures

@@ -146,8 +146,7 @@ void ctlKiroBitmap::SetBitmapFile(int index, const QString& file) {
 void ctlKiroBitmap::ClearPicture(int index) {
     Picture& pic = m_pic[index];
     pic.image = QImage();
-    pic.pixelWidth = pic.pixelHeight = 0;
-    pic.shown = false;
+    pic.pixels = QSize();
     update();
 }
 
@@ -156,8 +155,8 @@ bool ctlKiroBitmap::OtherPictureSize(int index, int& width, int& height) const {
     // A picture kept by name whose file is missing has no size to compare
     // with, so it holds the new one to nothing.
     if (other.file.isEmpty() || other.image.isNull()) return false;
-    width = other.pixelWidth;
-    height = other.pixelHeight;
+    width = other.pixels.width();
+    height = other.pixels.height();
     return true;
 }
 
@@ -188,9 +187,7 @@ bool ctlKiroBitmap::LoadBitmapPicture(int index, const QString& file) {
     Picture& pic = m_pic[index];
     pic.image = picture->image;
     pic.imageSize = QSizeF(Scale() * w, Scale() * h);
-    pic.pixelWidth = roundedW;
-    pic.pixelHeight = roundedH;
-    pic.shown = index == 0;  // bitmap 2 is kept, never shown
+    pic.pixels = QSize(roundedW, roundedH);
     update();
     RaiseResized(roundedW, roundedH);
     RaisePicChanged();
@@ -233,7 +230,7 @@ void ctlKiroBitmap::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     painter->setClipRect(control, Qt::IntersectClip);
     painter->fillRect(control, Qt::white);
     const Picture& pic = m_pic[0];
-    if (pic.shown && !pic.image.isNull()) painter->drawImage(QRectF(QPointF(0, 0), pic.imageSize), pic.image);
+    if (!pic.image.isNull()) painter->drawImage(QRectF(QPointF(0, 0), pic.imageSize), pic.image);
     painter->restore();
 }
 
@@ -277,7 +274,7 @@ bool ctlKiroBitmap::SetPropertyList(PropertyList& list) {
 
 std::optional<QSize> ctlKiroBitmap::PictureSize() const {
     for (const Picture& pic : m_pic)
-        if (!pic.image.isNull()) return QSize(pic.pixelWidth, pic.pixelHeight);
+        if (!pic.image.isNull()) return pic.pixels;
     return std::nullopt;
 }
 
@@ -389,12 +386,8 @@ bool CopyBitmapProperties(const ctlKiroBitmap& source, ctlKiroBitmap& target) {
     target.SetKiroVisible(source.KiroVisible());
     target.SetKiroWidth(source.KiroWidth());
     target.SetKiroHeight(source.KiroHeight());
-    // The pictures as the source holds them, not loaded again: a file that
-    // has gone keeps its name, and two pictures of one size never meet the
-    // target's own of another size.
-    target.m_pic[0] = source.m_pic[0];
-    target.m_pic[1] = source.m_pic[1];
-    target.update();
+    // Two pictures of one size never meet the target's own of another size.
+    target.CarryPictureGroups(source);
     target.ParentForm = source.ParentForm;
     return true;
 }

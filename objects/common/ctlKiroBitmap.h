@@ -80,8 +80,9 @@ public:
     void SetBitmapCommand(int which);
     void RemoveBitmapCommand(int which);
 
-    // What is drawn: picture 1 at the top-left corner at its own size.
-    bool Bitmap1Shown() const { return m_pic[0].shown; }
+    // What is drawn: picture 1 at the top-left corner at its own size
+    // (picture 2 is kept, never shown).
+    bool Bitmap1Shown() const { return !m_pic[0].image.isNull(); }
     QSizeF ImageSize(int which) const { return m_pic[which - 1].imageSize; }
     bool HasPicture(int which) const { return !m_pic[which - 1].image.isNull(); }
 
@@ -90,25 +91,14 @@ public:
     friend bool CopyBitmapProperties(const ctlKiroBitmap& source, ctlKiroBitmap& target);
 
 protected:
+    std::span<pictures::PictureGroup> HeldPictureGroups() override { return m_pic; }
     QStringList PropertiesMenuItems() const override;
     void PropertiesMenuChosen(int index) override;
     bool ResetsPointerOnMove() const override { return false; }
 
 private:
 
-    struct Picture {
-        int x = 0;
-        int y = 0;
-        int width = 10;
-        int height = 10;
-        QString file;
-        int depth = 4;
-        QImage image;
-        QSizeF imageSize;  // twips
-        int pixelWidth = 0;
-        int pixelHeight = 0;
-        bool shown = false;
-    };
+    using Picture = pictures::PictureGroup;
 
     void SetBitmapFile(int index, const QString& file);
     bool LoadBitmapPicture(int index, const QString& file);
@@ -131,9 +121,9 @@ private:
 };
 
 // Carries every design property of source into target: place, size, style,
-// flags, the related table id, both pictures (file, depth, place, size and
-// the picture itself, also one whose file has gone) and the parent form.
-// Name, id and scale stay the target's own.
+// flags, the related table id, both pictures as the source holds them (see
+// CarryPictureGroups) and the parent form. Name, id and scale stay the
+// target's own.
 bool CopyBitmapProperties(const ctlKiroBitmap& source, ctlKiroBitmap& target);
 
 void InitBitmapChoiceLists();

@@ -31,6 +31,9 @@ ctlKiroForm::ctlKiroForm(QGraphicsItem* parent) : ctlKiroObject(parent) {
     StoreWidth(160);
     StoreHeight(160);
     StorePCSize(Scale() * 160, Scale() * 160);
+    m_bitmap.x = 3;
+    m_bitmap.y = 3;
+    m_bitmap.height = 12;
     m_parts.titleCaption = m_title;
     LayoutParts();
 }
@@ -94,34 +97,34 @@ bool ctlKiroForm::SetFocusedObjectByName(const QString& name) {
 
 void ctlKiroForm::SetKiroBitmapX(long long x) {
     if (x < 0 || x > 159) return ShowInvalidValue();
-    m_bitmapX = static_cast<int>(x);
+    m_bitmap.x = static_cast<int>(x);
 }
 
 void ctlKiroForm::SetKiroBitmapY(long long y) {
     if (y < 0 || y > 159) return ShowInvalidValue();
-    m_bitmapY = static_cast<int>(y);
+    m_bitmap.y = static_cast<int>(y);
 }
 
 void ctlKiroForm::SetKiroBitmapWidth(long long width) {
     if (width < 0 || width > 160) return ShowInvalidValue();
-    m_bitmapWidth = static_cast<int>(width);
+    m_bitmap.width = static_cast<int>(width);
 }
 
 void ctlKiroForm::SetKiroBitmapHeight(long long height) {
     if (height < 0 || height > 160) return ShowInvalidValue();
-    m_bitmapHeight = static_cast<int>(height);
+    m_bitmap.height = static_cast<int>(height);
 }
 
 void ctlKiroForm::SetKiroBitmapDepth(int depth) {
-    if (depth == 2 || depth == 4) m_bitmapDepth = depth;
+    if (depth == 2 || depth == 4) m_bitmap.depth = depth;
 }
 
 // --- the form bitmap -----------------------------------------------------------
 
 void ctlKiroForm::SetKiroBitmapFile(const QString& path) {
     if (path.isEmpty()) {
-        m_bitmapFile.clear();
-        m_picture = QImage();
+        m_bitmap.file.clear();
+        m_bitmap.image = QImage();
         update();
         return;
     }
@@ -134,7 +137,7 @@ void ctlKiroForm::SetKiroBitmapFile(const QString& path) {
         return;
     }
     if (!LoadFormBitmap(path)) return;
-    m_bitmapFile = path;
+    m_bitmap.file = path;
     RaisePicChanged();
 }
 
@@ -149,9 +152,10 @@ bool ctlKiroForm::LoadFormBitmap(const QString& path) {
     }
     const plat::Picture picture = plat::LoadPicture(plat::ResolveInWorkingFolder(path));
     if (picture.IsNull()) return false;
-    m_parts.bitmap.setSize(QSizeF(Scale() * (picture.widthHimetric / kHimetricPerDevicePixel),
-                                  Scale() * (picture.heightHimetric / kHimetricPerDevicePixel)));
-    m_picture = picture.image;
+    m_bitmap.imageSize = QSizeF(Scale() * (picture.widthHimetric / kHimetricPerDevicePixel),
+                                Scale() * (picture.heightHimetric / kHimetricPerDevicePixel));
+    m_parts.bitmap.setSize(m_bitmap.imageSize);
+    m_bitmap.image = picture.image;
     update();
     return true;
 }
@@ -169,9 +173,9 @@ void ctlKiroForm::ApplyBitmapFileFromFile(const QString& file) {
         return;
     }
     SetKiroBitmapFile(file);
-    if (!exists && !file.isEmpty() && IsWritableBitmapPath(file) && m_bitmapFile != file) {
-        m_bitmapFile = file;
-        m_picture = QImage();
+    if (!exists && !file.isEmpty() && IsWritableBitmapPath(file) && m_bitmap.file != file) {
+        m_bitmap.file = file;
+        m_bitmap.image = QImage();
         update();
     }
 }
@@ -252,7 +256,7 @@ void ctlKiroForm::DrawTitleBar(bool visible) {
     const int style = KiroFormStyle();
     if (visible) {
         const double s = Scale(), w = PCWidth();
-        const double bw = m_bitmapWidth * s, bh = m_bitmapHeight * s;
+        const double bw = m_bitmap.width * s, bh = m_bitmap.height * s;
         double labelLeft = 0;
         if (style == FormStyle::BITMAP_DIALOG) {
             m_parts.titleBar = QRectF(0, 0, w, 27 * s);
@@ -304,7 +308,7 @@ void ctlKiroForm::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->setPen(line);
         painter->drawLines({m_parts.lnLeft, m_parts.lnTop, m_parts.lnRight, m_parts.lnBottom});
     }
-    if (m_parts.bitmapVisible && !m_picture.isNull()) painter->drawImage(m_parts.bitmap, m_picture);
+    if (m_parts.bitmapVisible && !m_bitmap.image.isNull()) painter->drawImage(m_parts.bitmap, m_bitmap.image);
     if (m_parts.titleVisible && m_parts.titleLabel.width() > 0 && m_parts.titleLabel.height() > 0) {
         painter->fillRect(m_parts.titleLabel, Qt::black);
         painter->setClipRect(m_parts.titleLabel, Qt::IntersectClip);

@@ -89,18 +89,18 @@ public:
     // Sets the focused object when name is that of an embedded object, else
     // leaves it; no message. For the loader, which restores it by name.
     bool SetFocusedObjectByName(const QString& name);
-    int KiroBitmapX() const { return m_bitmapX; }
-    int KiroBitmapY() const { return m_bitmapY; }
+    int KiroBitmapX() const { return m_bitmap.x; }
+    int KiroBitmapY() const { return m_bitmap.y; }
     void SetKiroBitmapX(long long x);
     void SetKiroBitmapY(long long y);
-    int KiroBitmapWidth() const { return m_bitmapWidth; }
-    int KiroBitmapHeight() const { return m_bitmapHeight; }
+    int KiroBitmapWidth() const { return m_bitmap.width; }
+    int KiroBitmapHeight() const { return m_bitmap.height; }
     void SetKiroBitmapWidth(long long width);
     void SetKiroBitmapHeight(long long height);
     // "" removes the bitmap; a path is checked and loaded (LoadFormBitmap).
-    QString KiroBitmapFile() const { return m_bitmapFile; }
+    QString KiroBitmapFile() const { return m_bitmap.file; }
     void SetKiroBitmapFile(const QString& path);
-    int KiroBitmapDepth() const { return m_bitmapDepth; }
+    int KiroBitmapDepth() const { return m_bitmap.depth; }
     void SetKiroBitmapDepth(int depth);  // keeps 2 or 4, ignores anything else
     int KiroNumEmbeddedObjects() const;
 
@@ -159,12 +159,13 @@ public:
 
     // --- drawing ------------------------------------------------------------
     const FormParts& Parts() const { return m_parts; }
-    QImage FormBitmapPicture() const { return m_picture; }
+    QImage FormBitmapPicture() const { return m_bitmap.image; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     friend bool CopyFormProperties(const ctlKiroForm& source, ctlKiroForm& target);
 
 protected:
+    std::span<pictures::PictureGroup> HeldPictureGroups() override { return {&m_bitmap, 1}; }
     void LayoutParts() override;
     QStringList PropertiesMenuItems() const override;
     void PropertiesMenuChosen(int index) override;
@@ -200,13 +201,7 @@ private:
     QString m_styleWord = QStringLiteral("NORMAL");
     QString m_title = QStringLiteral("Form Title");
     QString m_focusedObject;
-    int m_bitmapX = 3;
-    int m_bitmapY = 3;
-    int m_bitmapWidth = 10;
-    int m_bitmapHeight = 12;
-    QString m_bitmapFile;
-    int m_bitmapDepth = 4;
-    QImage m_picture;
+    pictures::PictureGroup m_bitmap;  // first at 3, 3, 10 x 12
     FormParts m_parts;
 
     QVector<EmbeddedEntry> m_embedded;  // embedding order, 0-based
@@ -217,8 +212,8 @@ private:
     RelatedCheckboxTable m_relatedCheckboxes{RelatedCheckboxRow()};
 };
 
-// Carries every design property of source into target: the form bitmap
-// (path, picture, depth, place, size), place, size, style and title; then the
+// Carries every design property of source into target: the form bitmap as
+// the source holds it (see CarryPictureGroups), place, size, style and title; then the
 // menus, the embedded objects (which now point back at the target), the
 // relations among its checkboxes and among its lists, and the focused object.
 // Name, id and scale stay the target's own; the source keeps its own lists.

@@ -2,18 +2,11 @@
 #include "objects/common/ctlKiroForm.h"
 
 bool CopyFormProperties(const ctlKiroForm& source, ctlKiroForm& target) {
-    // The form bitmap as the source holds it, not loaded again: a file that
-    // has gone keeps its name.
-    target.m_bitmapFile = source.m_bitmapFile;
-    target.m_picture = source.m_picture;
+    // The form bitmap with its place, size and depth, as the source holds it.
+    target.CarryPictureGroups(source);
     target.m_parts.bitmap.setSize(source.m_parts.bitmap.size());
-    target.SetKiroBitmapDepth(source.KiroBitmapDepth());
     target.SetKiroBoundsX(source.KiroBoundsX());
     target.SetKiroBoundsY(source.KiroBoundsY());
-    target.SetKiroBitmapX(source.KiroBitmapX());
-    target.SetKiroBitmapY(source.KiroBitmapY());
-    target.SetKiroBitmapWidth(source.KiroBitmapWidth());
-    target.SetKiroBitmapHeight(source.KiroBitmapHeight());
     // The style redraws the form from its window; the size comes after it.
     target.SetKiroFormStyle(source.KiroFormStyle());
     target.m_styleWord = source.m_styleWord;  // also the empty word of a code without one

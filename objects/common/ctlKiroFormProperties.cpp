@@ -47,7 +47,7 @@ void ctlKiroForm::GetPropertyList(PropertyList& list) {
     list.SetRow(6, PropertyCaption(1004), EditChoice, m_focusedObject.isEmpty() ? kNoFocus : m_focusedObject);
     list.SetRow(7, PropertyCaption(1002), EditChoice, m_styleWord);
     list.SetRow(8, PropertyCaption(1003), EditText, m_title);
-    list.SetRow(9, PropertyCaption(123), EditChoice, DepthText(m_bitmapDepth));
+    list.SetRow(9, PropertyCaption(123), EditChoice, DepthText(m_bitmap.depth));
     list.SetRow(10, PropertyCaption(1001), EditButton, false);
 
     // The grid fetches the choices right after the rows: offer this form's objects.

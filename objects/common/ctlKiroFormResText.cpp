@@ -63,21 +63,21 @@ bool ctlKiroForm::ReturnResourceFileText(QStringList& sResText) {
     Append(sResText, res::kHintAnyText);
     Append(sResText, QStringLiteral("(S)FORM_TITLE=") + m_title);
 
-    QString file = m_bitmapFile;
+    QString file = m_bitmap.file;
     const bool hasFile = !TrimSpaces(file).isEmpty();
     Append(sResText, res::GroupMarker(5));
     if (!hasFile) Append(sResText, QStringLiteral("//") + plat::LoadResString(kMessageNoBitmap));
     Append(sResText, res::kHintPosition);
     Append(sResText, QStringLiteral("//FormBitmap X and Y currently don't do anything"));
-    Append(sResText, QStringLiteral("(SH)FORM_BITMAP.X=") + QString::number(m_bitmapX));
-    Append(sResText, QStringLiteral("(SH)FORM_BITMAP.Y=") + QString::number(m_bitmapY));
+    Append(sResText, QStringLiteral("(SH)FORM_BITMAP.X=") + QString::number(m_bitmap.x));
+    Append(sResText, QStringLiteral("(SH)FORM_BITMAP.Y=") + QString::number(m_bitmap.y));
     Append(sResText, res::kHintSize);
-    Append(sResText, QStringLiteral("(SH)FORM_BITMAP.WIDTH=") + QString::number(m_bitmapWidth));
-    Append(sResText, QStringLiteral("(SH)FORM_BITMAP.HEIGHT=") + QString::number(m_bitmapHeight));
+    Append(sResText, QStringLiteral("(SH)FORM_BITMAP.WIDTH=") + QString::number(m_bitmap.width));
+    Append(sResText, QStringLiteral("(SH)FORM_BITMAP.HEIGHT=") + QString::number(m_bitmap.height));
     if (hasFile) {
-        if (!QFileInfo::exists(plat::ResolveInWorkingFolder(m_bitmapFile))) Append(sResText, res::kCommentBitmapMissing);
-        Append(sResText, QStringLiteral("(P)FORM_BITMAP.FILE=") + res::DepthPrefix(m_bitmapDepth) +
-                             GetPathPart(m_bitmapFile, 4));
+        if (!QFileInfo::exists(plat::ResolveInWorkingFolder(m_bitmap.file))) Append(sResText, res::kCommentBitmapMissing);
+        Append(sResText, QStringLiteral("(P)FORM_BITMAP.FILE=") + res::DepthPrefix(m_bitmap.depth) +
+                             GetPathPart(m_bitmap.file, 4));
     } else {
         Append(sResText, QStringLiteral("(P)FORM_BITMAP.FILE=") + res::DepthPrefix(4) + PlaceholderBitmapFile());
     }

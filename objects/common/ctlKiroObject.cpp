@@ -122,6 +122,19 @@ void ctlKiroObject::OnPCResize() {
     LayoutParts();
 }
 
+std::span<const pictures::PictureGroup> ctlKiroObject::PictureGroups() const {
+    // Only read through the span: the kinds hand out one view of their groups.
+    return const_cast<ctlKiroObject*>(this)->HeldPictureGroups();
+}
+
+void ctlKiroObject::CarryPictureGroups(const ctlKiroObject& source) {
+    const std::span<const pictures::PictureGroup> from = source.PictureGroups();
+    const std::span<pictures::PictureGroup> to = HeldPictureGroups();
+    if (from.size() != to.size()) return;  // never so between two objects of one kind
+    std::copy(from.begin(), from.end(), to.begin());
+    update();
+}
+
 void ctlKiroObject::GetTableObjectTypesAndIds(QVector<CellObjectInfo>& objects) const {
     objects = QVector<CellObjectInfo>(1);
 }

@@ -20,8 +20,10 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 
 #include "app/defs/PropertyList.h"
+#include "objects/common/PictureFiles.h"
 
 class ctlKiroForm;
 class KiroObjectHolder;
@@ -138,7 +140,19 @@ public:
     // was given, whatever its grid measures.
     virtual bool WindowStandsForDeviceSize() const { return true; }
 
+    // The pictures the object holds, in the order its block writes them;
+    // none for kinds without pictures.
+    std::span<const pictures::PictureGroup> PictureGroups() const;
+
 protected:
+    // The kind's own pictures, for PictureGroups and CarryPictureGroups.
+    virtual std::span<pictures::PictureGroup> HeldPictureGroups() { return {}; }
+    // How every copy routine takes the source's pictures: as the source
+    // holds them, names and pictures and their sizes, none read again from
+    // its file. A copy is the same object wherever the working folder stands
+    // now, and a name the source keeps without its file stays a name.
+    void CarryPictureGroups(const ctlKiroObject& source);
+
     // The control's resize handling: device size from PC size, then layout.
     // Kinds whose device size does not follow their window override it.
     virtual void OnPCResize();

@@ -115,7 +115,7 @@ void ctlKiroCheckbox::SetBitmapFile(int index, const QString& file) {
 void ctlKiroCheckbox::ClearPicture(int index) {
     Picture& pic = m_pic[index];
     pic.image = QImage();
-    pic.pixelWidth = pic.pixelHeight = 0;
+    pic.pixels = QSize();
     update();
 }
 
@@ -143,15 +143,14 @@ bool ctlKiroCheckbox::LoadCheckboxBitmap(int which, const QString& file) {
     // screen edge; a name kept without its file holds the new one to nothing.
     const Picture& other = m_pic[1 - index];
     if (!control_pictures::IsBlankName(other.file) && !other.image.isNull() &&
-        (width != other.pixelWidth || height != other.pixelHeight)) {
+        QSize(width, height) != other.pixels) {
         plat::MsgBox(plat::LoadResString(kMessageBothSameSize), KiroName());
         return false;
     }
     Picture& pic = m_pic[index];
     pic.image = picture->image;
     pic.imageSize = QSizeF(Scale() * picture->width, Scale() * picture->height);
-    pic.pixelWidth = width;
-    pic.pixelHeight = height;
+    pic.pixels = QSize(width, height);
     update();
     m_resizeOK = true;
     RaiseResized(width, height);
@@ -247,7 +246,7 @@ bool ctlKiroCheckbox::SetPropertyList(PropertyList& list) {
 
 std::optional<QSize> ctlKiroCheckbox::PictureSize() const {
     for (const Picture& pic : m_pic) {
-        if (!pic.image.isNull()) return QSize(pic.pixelWidth, pic.pixelHeight);
+        if (!pic.image.isNull()) return pic.pixels;
     }
     return std::nullopt;
 }
@@ -297,10 +296,10 @@ bool ctlKiroCheckbox::ReturnResourceFileText(QStringList& sResText) {
 // checks and messages, unless its file is not there: then "Bitmap not found"
 // is shown and the name is kept without a picture, so that saving again still
 // names it. The placeholder written for "no picture" stands for none.
-void ctlKiroCheckbox::ApplyBitmapFileFromFile(int index, const QString& file, bool announceMissing) {
+void ctlKiroCheckbox::ApplyBitmapFileFromFile(int index, const QString& file) {
     if (control_pictures::IsBlankName(file) || pictures::PictureFileExists(file)) return SetBitmapFile(index, file);
-    if (announceMissing) plat::MsgBox(plat::LoadResString(kMessageNotFound), KiroName());
-    if (announceMissing && control_pictures::TakeMissing(file) == control_pictures::MissingPicture::None)
+    plat::MsgBox(plat::LoadResString(kMessageNotFound), KiroName());
+    if (control_pictures::TakeMissing(file) == control_pictures::MissingPicture::None)
         return SetBitmapFile(index, QString());
     if (!pictures::IsWritablePictureName(file)) return;
     ClearPicture(index);
@@ -334,8 +333,8 @@ bool ctlKiroCheckbox::SetFromResText(const QVariantList& vResText) {
         ShowResError(kErrorTitle);
         return false;
     }
-    ApplyBitmapFileFromFile(0, vResText.at(7).toList().at(4).toString(), true);
-    ApplyBitmapFileFromFile(1, vResText.at(8).toList().at(4).toString(), true);
+    ApplyBitmapFileFromFile(0, vResText.at(7).toList().at(4).toString());
+    ApplyBitmapFileFromFile(1, vResText.at(8).toList().at(4).toString());
     const auto depth1 = ResNumber(vResText.at(9));
     const auto depth2 = ResNumber(vResText.at(10));
     if (!depth1 || !depth2 || !FitsInt16(*depth1) || !FitsInt16(*depth2)) {
@@ -362,22 +361,11 @@ bool CopyCheckboxProperties(const ctlKiroCheckbox& source, ctlKiroCheckbox& targ
     target.SetKiroEnable(source.KiroEnable());
     target.SetKiroActive(source.KiroActive());
     target.SetKiroVisible(source.KiroVisible());
-    target.SetKiroWidth(source.KiroWidth());
-    target.SetKiroHeight(source.KiroHeight());
-    for (int index = 0; index < 2; ++index) {
-        const ctlKiroCheckbox::Picture& pic = source.m_pic[index];
-        // The picture is loaded again from its file; a name the source keeps
-        // without its file stays a name.
-        target.ApplyBitmapFileFromFile(index, pic.file, false);
-        target.SetPictureWidth(index, pic.width);
-        target.SetPictureHeight(index, pic.height);
-        target.SetPictureX(index, pic.x);
-        target.SetPictureY(index, pic.y);
-    }
+    // The window takes the copied size, so that the value's redraw keeps it.
+    target.SetPCSize(target.Scale() * source.KiroWidth(), target.Scale() * source.KiroHeight());
+    target.CarryPictureGroups(source);
     target.SetKiroControlValue(source.KiroControlValue());
     target.SetKiroGroupID(source.KiroGroupID());
-    target.SetDepth(0, source.KiroBitmap1Depth());
-    target.SetDepth(1, source.KiroBitmap2Depth());
     target.ParentForm = source.ParentForm;
     return true;
 }

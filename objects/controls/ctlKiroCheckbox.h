@@ -96,6 +96,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:
+    std::span<pictures::PictureGroup> HeldPictureGroups() override { return m_pic; }
     void LayoutParts() override;
     QStringList PropertiesMenuItems() const override;
     void PropertiesMenuChosen(int index) override;
@@ -104,18 +105,7 @@ protected:
 private:
     friend bool CopyCheckboxProperties(const ctlKiroCheckbox& source, ctlKiroCheckbox& target);
 
-    struct Picture {
-        int x = 0;
-        int y = 0;
-        int width = 10;
-        int height = 10;
-        QString file;
-        int depth = 4;
-        QImage image;
-        QSizeF imageSize;  // twips; kept when the picture goes
-        int pixelWidth = 0;
-        int pixelHeight = 0;
-    };
+    using Picture = pictures::PictureGroup;
 
     // Width and height rows: while a picture is shown the object keeps its
     // size, as opening its file would give it back.
@@ -129,9 +119,9 @@ private:
     void SetBitmapFile(int index, const QString& file);
     bool LoadCheckboxBitmap(int which, const QString& file);
     void ClearPicture(int index);
-    // A picture named in a resource file, or by the object copied from: a
-    // name whose file is not there is kept without a picture.
-    void ApplyBitmapFileFromFile(int index, const QString& file, bool announceMissing);
+    // A picture named in a resource file: a name whose file is not there is
+    // kept without a picture.
+    void ApplyBitmapFileFromFile(int index, const QString& file);
     bool ApplyPictureSize(int index, const QVariant& group);
 
     bool m_resizeOK = false;
@@ -142,9 +132,9 @@ private:
 };
 
 // Carries every design property of source into target (name, id, scale and
-// the PC place excepted), through the target's setters: sizes before the
-// pictures, then the value, the group id and the depths. A picture that the
-// source keeps by name without its file is kept by name in the target.
+// the PC place excepted), through the target's setters: the size (its window
+// standing for it), then the pictures as the source holds them (see
+// CarryPictureGroups), then the value and the group id.
 bool CopyCheckboxProperties(const ctlKiroCheckbox& source, ctlKiroCheckbox& target);
 
 void InitCheckboxChoiceLists();

@@ -58,26 +58,26 @@ void ctlKiroRepeatButton::SetKiroBoundsY(long long y) {
 
 void ctlKiroRepeatButton::SetKiroBitmapX(long long x) {
     if (x < 0 || x > 159) return ShowInvalidValue();
-    m_bitmapX = static_cast<int>(x);
+    m_bitmap.x = static_cast<int>(x);
 }
 
 void ctlKiroRepeatButton::SetKiroBitmapY(long long y) {
     if (y < 0 || y > 159) return ShowInvalidValue();
-    m_bitmapY = static_cast<int>(y);
+    m_bitmap.y = static_cast<int>(y);
 }
 
 void ctlKiroRepeatButton::SetKiroBitmapWidth(long long width) {
     if (width < 0 || width > 160) return ShowInvalidValue();
-    m_bitmapWidth = static_cast<int>(width);
+    m_bitmap.width = static_cast<int>(width);
 }
 
 void ctlKiroRepeatButton::SetKiroBitmapHeight(long long height) {
     if (height < 0 || height > 160) return ShowInvalidValue();
-    m_bitmapHeight = static_cast<int>(height);
+    m_bitmap.height = static_cast<int>(height);
 }
 
 void ctlKiroRepeatButton::SetKiroBitmapDepth(int depth) {
-    if (depth == 2 || depth == 4) m_bitmapDepth = depth;
+    if (depth == 2 || depth == 4) m_bitmap.depth = depth;
 }
 
 // --- the picture ---------------------------------------------------------------------
@@ -86,7 +86,7 @@ void ctlKiroRepeatButton::SetKiroBitmapFile(const QString& file) {
     // A name of blanks is no name: the writer would trim it to nothing.
     if (control_pictures::IsBlankName(file)) {
         ClearPicture();
-        m_bitmapFile.clear();
+        m_bitmap.file.clear();
         return;
     }
     if (!pictures::IsWritablePictureName(file)) return ShowInvalidValue(QStringLiteral("KiroBitmapFile"));
@@ -95,18 +95,18 @@ void ctlKiroRepeatButton::SetKiroBitmapFile(const QString& file) {
         return;
     }
     if (!LoadRepeatButtonBitmap(file)) return;
-    m_bitmapFile = file;
+    m_bitmap.file = file;
 }
 
 void ctlKiroRepeatButton::KeepMissingBitmapFile(const QString& file) {
     if (!pictures::IsWritablePictureName(file)) return;
     ClearPicture();
-    m_bitmapFile = file;
+    m_bitmap.file = file;
 }
 
 void ctlKiroRepeatButton::ClearPicture() {
     // The image keeps its size; only its picture goes.
-    m_picture = QImage();
+    m_bitmap.image = QImage();
     update();
 }
 
@@ -118,14 +118,14 @@ bool ctlKiroRepeatButton::LoadRepeatButtonBitmap(const QString& file) {
     const std::optional<pictures::DevicePicture> picture = pictures::LoadDevicePicture(file);
     if (!picture) return false;
     prepareGeometryChange();
-    m_imageSize = QSizeF(Scale() * picture->width, Scale() * picture->height);
-    m_picture = picture->image;
+    m_bitmap.imageSize = QSizeF(Scale() * picture->width, Scale() * picture->height);
+    m_bitmap.image = picture->image;
     update();
     // The holder sizes the object to the picture, within the room it has;
     // the rectangle then takes the size the object was given.
-    m_pictureSize = QSize(ReportedSize(picture->width), ReportedSize(picture->height));
+    m_bitmap.pixels = QSize(ReportedSize(picture->width), ReportedSize(picture->height));
     m_resizeOK = true;
-    RaiseResized(m_pictureSize.width(), m_pictureSize.height());
+    RaiseResized(m_bitmap.pixels.width(), m_bitmap.pixels.height());
     SetKiroBitmapX(KiroBoundsX());
     SetKiroBitmapY(KiroBoundsY());
     SetKiroBitmapHeight(KiroHeight());
@@ -162,7 +162,7 @@ void ctlKiroRepeatButton::paint(QPainter* painter, const QStyleOptionGraphicsIte
     painter->save();
     painter->setClipRect(control, Qt::IntersectClip);
     painter->fillRect(control, kBackColour);
-    if (!m_picture.isNull()) painter->drawImage(ImageRect(), m_picture);
+    if (!m_bitmap.image.isNull()) painter->drawImage(ImageRect(), m_bitmap.image);
     painter->restore();
 }
 
@@ -179,7 +179,7 @@ void ctlKiroRepeatButton::GetPropertyList(PropertyList& list) {
     list.SetRow(7, PropertyCaption(108), EditChoice, KiroVisibleWord());
     list.SetRow(8, PropertyCaption(1902), EditButton, false);
     list.SetRow(9, PropertyCaption(123) + QStringLiteral(" 1"), EditChoice,
-                m_bitmapDepth == 2 ? kDepthTwo : kDepthFour);
+                m_bitmap.depth == 2 ? kDepthTwo : kDepthFour);
 }
 
 // A changed position goes through its setter; the bitmap rectangle then takes
@@ -217,7 +217,7 @@ bool ctlKiroRepeatButton::SetPropertyList(PropertyList& list) {
 
 std::optional<QSize> ctlKiroRepeatButton::PictureSize() const {
     if (!HasPicture()) return std::nullopt;
-    return m_pictureSize;
+    return m_bitmap.pixels;
 }
 
 void ctlKiroRepeatButton::FitToPicture() {
@@ -236,8 +236,8 @@ void ctlKiroRepeatButton::FitToPicture() {
 bool ctlKiroRepeatButton::ReturnResourceFileText(QStringList& sResText) {
     AppendControlHead(sResText);
     AppendToStringArray(sResText, res::GroupMarker(8));
-    control_pictures::AppendControlBitmap(sResText, m_bitmapX, m_bitmapY, m_bitmapWidth, m_bitmapHeight,
-                                          m_bitmapDepth, m_bitmapFile);
+    control_pictures::AppendControlBitmap(sResText, m_bitmap.x, m_bitmap.y, m_bitmap.width, m_bitmap.height,
+                                          m_bitmap.depth, m_bitmap.file);
     AppendToStringArray(sResText, res::EndLine(QStringLiteral("CONTROL")));
     return true;
 }
@@ -266,7 +266,7 @@ bool ctlKiroRepeatButton::SetFromResText(const QVariantList& vResText) {
     const auto y = ResNumber(picture.at(1));
     const auto width = ResNumber(picture.at(2));
     const auto height = ResNumber(picture.at(3));
-    const auto depth = withDepth ? ResNumber(vResText.at(7)) : std::optional<long long>(m_bitmapDepth);
+    const auto depth = withDepth ? ResNumber(vResText.at(7)) : std::optional<long long>(m_bitmap.depth);
     if (!x || !y || !width || !height || !depth || !FitsInt16(*x) || !FitsInt16(*y) || !FitsInt16(*width) ||
         !FitsInt16(*height) || !FitsInt16(*depth)) {
         ShowResError(kErrorTitle);
@@ -296,18 +296,9 @@ bool CopyRepeatButtonProperties(const ctlKiroRepeatButton& source, ctlKiroRepeat
     target.SetKiroHeight(source.KiroHeight());
     target.SetKiroWidth(source.KiroWidth());
     target.SetKiroVisible(source.KiroVisible());
-    const QString file = source.KiroBitmapFile();
-    if (!file.isEmpty() && (!source.HasPicture() || !pictures::PictureFileExists(file)))
-        target.KeepMissingBitmapFile(file);
-    else
-        target.SetKiroBitmapFile(file);
-    target.SetKiroBitmapX(source.KiroBitmapX());
-    target.SetKiroBitmapY(source.KiroBitmapY());
-    target.SetKiroBitmapWidth(source.KiroBitmapWidth());
-    target.SetKiroBitmapHeight(source.KiroBitmapHeight());
+    target.CarryPictureGroups(source);
     target.SetKiroEnable(source.KiroEnable());
     target.SetKiroActive(source.KiroActive());
-    target.SetKiroBitmapDepth(source.KiroBitmapDepth());
     target.ParentForm = source.ParentForm;
     return true;
 }

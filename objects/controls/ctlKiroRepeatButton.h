@@ -36,10 +36,10 @@ public:
 
     // The bitmap rectangle, device pixels: 0 to 159 and 0 to 160, else
     // "Invalid value" without a title.
-    int KiroBitmapX() const { return m_bitmapX; }
-    int KiroBitmapY() const { return m_bitmapY; }
-    int KiroBitmapWidth() const { return m_bitmapWidth; }
-    int KiroBitmapHeight() const { return m_bitmapHeight; }
+    int KiroBitmapX() const { return m_bitmap.x; }
+    int KiroBitmapY() const { return m_bitmap.y; }
+    int KiroBitmapWidth() const { return m_bitmap.width; }
+    int KiroBitmapHeight() const { return m_bitmap.height; }
     void SetKiroBitmapX(long long x);
     void SetKiroBitmapY(long long y);
     void SetKiroBitmapWidth(long long width);
@@ -47,10 +47,10 @@ public:
 
     // "" removes the picture; a name must be a file that loads as a picture,
     // else nothing changes ("Bitmap not found" when there is no such file).
-    QString KiroBitmapFile() const { return m_bitmapFile; }
+    QString KiroBitmapFile() const { return m_bitmap.file; }
     void SetKiroBitmapFile(const QString& file);
     // 2 or 4; any other value is ignored.
-    int KiroBitmapDepth() const { return m_bitmapDepth; }
+    int KiroBitmapDepth() const { return m_bitmap.depth; }
     void SetKiroBitmapDepth(int depth);
 
     void GetPropertyList(PropertyList& list) override;
@@ -64,14 +64,15 @@ public:
 
     // What is drawn: the picture, stretched over the image's rectangle
     // (twips, inside the control), which keeps its size when the picture goes.
-    bool HasPicture() const { return !m_picture.isNull(); }
-    QRectF ImageRect() const { return QRectF(QPointF(kImageOffset, kImageOffset), m_imageSize); }
+    bool HasPicture() const { return !m_bitmap.image.isNull(); }
+    QRectF ImageRect() const { return QRectF(QPointF(kImageOffset, kImageOffset), m_bitmap.imageSize); }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     static constexpr double kImageOffset = 1;  // twips from the left and the top
 
 protected:
+    std::span<pictures::PictureGroup> HeldPictureGroups() override { return {&m_bitmap, 1}; }
     QStringList PropertiesMenuItems() const override;
     void PropertiesMenuChosen(int index) override;
     // A move over the picture leaves the pointer alone.
@@ -82,28 +83,21 @@ private:
 
     bool LoadRepeatButtonBitmap(const QString& file);
     void ClearPicture();
-    // A picture named in a resource file, or by the object copied from.
+    // A picture named in a resource file.
     void ApplyBitmapFileFromFile(const QString& file);
     // Keeps a name whose file is not there, without a picture.
     void KeepMissingBitmapFile(const QString& file);
     void ApplyPositionRow(const PropertyList& list, int row, bool isX);
 
     bool m_resizeOK = false;
-    int m_bitmapX = 0;
-    int m_bitmapY = 0;
-    int m_bitmapWidth = 10;
-    int m_bitmapHeight = 10;
-    QString m_bitmapFile;
-    int m_bitmapDepth = 4;
-    QImage m_picture;
-    QSizeF m_imageSize;
-    QSize m_pictureSize;  // device pixels, as reported when it was loaded
+    // The picture's pixels are the size it reported when it was loaded.
+    pictures::PictureGroup m_bitmap;
 };
 
 // Carries every design property of source into target (name, id, scale and
-// the PC place excepted), through the target's setters: sizes before the
-// picture, the picture's rectangle after it, and the depth. A picture that the
-// source keeps by name without its file is kept by name in the target.
+// the PC place excepted), through the target's setters: sizes, then the
+// picture with its rectangle and depth as the source holds them (see
+// CarryPictureGroups), then the flags.
 bool CopyRepeatButtonProperties(const ctlKiroRepeatButton& source, ctlKiroRepeatButton& target);
 
 void InitRepeatButtonChoiceLists();

@@ -97,6 +97,7 @@ ctlKiroScrollbar::ctlKiroScrollbar(QGraphicsItem* parent) : ctlKiroObject(parent
     SetKiroNumLines(11);
     SetKiroScrollbarType(1);
     for (int index = 0; index < 2; ++index) {
+        m_arrow[index].imageSize = QSizeF(kFirstImageSide, kFirstImageSide);
         SetArrowX(index, 0);
         SetArrowY(index, 0);
         SetArrowWidth(index, 10);
@@ -262,6 +263,7 @@ bool ctlKiroScrollbar::LoadBitmapPicture(int index, const QString& file) {
     // The image is sized unrounded; the members take whole pixels.
     arrow.imageSize = QSizeF(Scale() * picture->width, Scale() * picture->height);
     arrow.image = picture->image;
+    arrow.pixels = QSize(static_cast<int>(RoundHalfEven(picture->width)), static_cast<int>(RoundHalfEven(picture->height)));
     update();
     SetArrowHeight(index - 1, RoundHalfEven(picture->height));
     SetArrowWidth(index - 1, RoundHalfEven(picture->width));

@@ -137,6 +137,8 @@ protected:
     // The arrow images pass the mouse on in their own coordinates.
     std::optional<QPointF> LabelOriginAt(const QPointF& pos) const override;
 
+    std::span<pictures::PictureGroup> HeldPictureGroups() override { return m_arrow; }
+
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
@@ -145,16 +147,9 @@ protected:
 private:
     friend bool CopyScrollbarProperties(const ctlKiroScrollbar& source, ctlKiroScrollbar& target);
 
-    struct Arrow {
-        int x = 0;
-        int y = 0;
-        int width = 10;
-        int height = 10;
-        QString file;
-        int depth = 4;
-        QImage image;
-        QSizeF imageSize{735, 735};  // twips
-    };
+    // Each arrow's image keeps the size of a 10 x 10 picture until one is read.
+    using Arrow = pictures::PictureGroup;
+    static constexpr double kFirstImageSide = 735;  // twips
 
     void Redraw();
     void DrawArrowScrollbar();

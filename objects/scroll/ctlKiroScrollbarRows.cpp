@@ -280,10 +280,7 @@ bool CopyScrollbarProperties(const ctlKiroScrollbar& source, ctlKiroScrollbar& t
     target.SetKiroEnable(source.KiroEnable());
     target.SetKiroActive(source.KiroActive());
     target.SetKiroVisible(source.KiroVisible());
-    // The arrows whole, pictures included, so that a picture kept by name
-    // without its file is kept by the copy too.
-    target.m_arrow[0] = source.m_arrow[0];
-    target.m_arrow[1] = source.m_arrow[1];
+    target.CarryPictureGroups(source);
     target.Redraw();
     target.ParentForm = source.ParentForm;
     return true;

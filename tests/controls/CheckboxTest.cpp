@@ -451,7 +451,8 @@ TEST_F(CheckboxTest, TheCopyCarriesEveryDesignProperty) {
     auto target = Make<ctlKiroCheckbox>(ObjType::Checkbox, "TARGET");
     holder.events.clear();
     ASSERT_TRUE(FindKind(ObjType::Checkbox)->copyProperties(*checkbox, *target));
-    EXPECT_EQ(TakeEventNames(), (QStringList{"Resized", "PicChanged", "Resized", "PicChanged"}));
+    // The pictures come as the source holds them: nothing is read or reported.
+    EXPECT_EQ(TakeEventNames(), QStringList());
     EXPECT_EQ(target->KiroName(), "TARGET");
     QStringList written, copied;
     ASSERT_TRUE(checkbox->ReturnResourceFileText(written));

@@ -389,7 +389,8 @@ TEST_F(RepeatButtonTest, TheCopyCarriesEveryDesignProperty) {
     ASSERT_TRUE(kind->copyProperties);
     holder.events.clear();
     ASSERT_TRUE(kind->copyProperties(*button, *target));
-    EXPECT_EQ(TakeEventNames(), QStringList{"Resized"});
+    // The picture comes as the source holds it: nothing is read or reported.
+    EXPECT_EQ(TakeEventNames(), QStringList());
     EXPECT_EQ(target->KiroName(), "TARGET");
     EXPECT_EQ(Bounds(*target), Bounds(*button));
     EXPECT_EQ(Rect(*target), (QVector<int>{30, 40, 18, 12}));

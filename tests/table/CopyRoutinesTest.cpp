@@ -4,11 +4,21 @@
 // the same block as its source once it bears the source's name and id.
 
 #include <QFile>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QTemporaryDir>
+#include <QtMath>
+#include <algorithm>
 #include <functional>
+#include <map>
 
 #include "TableFixture.h"
 #include "objects/common/ctlKiroForm.h"
 #include "objects/common/ctlKiroLine.h"
+#include "objects/controls/ctlKiroCheckbox.h"
+#include "objects/controls/ctlKiroRepeatButton.h"
+#include "objects/scroll/ctlKiroScrollbar.h"
+#include "objects/table/TableCellKinds.h"
 #include "objects/text/ctlKiroList.h"
 
 using namespace tabletest;
@@ -314,6 +324,115 @@ TEST_F(CopyRoutines, EveryRegisteredKindIsCopiedWhole) {
         ASSERT_TRUE(target->ReturnResourceFileText(second));
         EXPECT_EQ(second, first);
         others.clear();
+    }
+}
+
+// Every kind that holds pictures carries them into its copy as it holds
+// them, read from names that resolve only in the folder they were taken
+// from: the copy is made after a file dialog has moved the working folder,
+// shows nothing, and draws what its source draws. A table carries its cell
+// objects' pictures the same way. A kind that holds pictures and has no row
+// here fails the test, so that none can miss the rule.
+TEST_F(CopyRoutines, EveryKindCarriesItsPicturesWhereverTheWorkingFolderStands) {
+    const auto dark = [this](const QString& name, int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        EXPECT_TRUE(image.save(folder.filePath(name), "BMP"));
+        return name;  // the bare name, found only in the working folder
+    };
+    const std::map<int, std::function<void(ctlKiroObject&)>> pictured = {
+        {ObjType::Form, [&](ctlKiroObject& o) { As<ctlKiroForm>(o).SetKiroBitmapFile(dark("logo.bmp", 10, 12)); }},
+        {ObjType::Bitmap,
+         [&](ctlKiroObject& o) {
+             As<ctlKiroBitmap>(o).SetKiroBitmap1File(dark("one.bmp", 20, 20));
+             As<ctlKiroBitmap>(o).SetKiroBitmap2File(dark("two.bmp", 20, 20));
+         }},
+        {ObjType::Checkbox,
+         [&](ctlKiroObject& o) {
+             As<ctlKiroCheckbox>(o).SetKiroBitmap1File(dark("on.bmp", 15, 15));
+             As<ctlKiroCheckbox>(o).SetKiroBitmap2File(dark("off.bmp", 15, 15));
+         }},
+        {ObjType::RepeatButton,
+         [&](ctlKiroObject& o) { As<ctlKiroRepeatButton>(o).SetKiroBitmapFile(dark("repeat.bmp", 20, 12)); }},
+        {ObjType::Scrollbar,
+         [&](ctlKiroObject& o) {
+             As<ctlKiroScrollbar>(o).SetKiroBitmap1File(dark("up.bmp", 12, 9));
+             As<ctlKiroScrollbar>(o).SetKiroBitmap2File(dark("down.bmp", 14, 9));
+         }},
+    };
+    // What the object itself draws, at the screen's twips to a pixel.
+    const auto drawn = [](ctlKiroObject& object) {
+        const QRectF box = object.boundingRect();
+        QImage image(qCeil(box.width() / 15), qCeil(box.height() / 15), QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        QPainter painter(&image);
+        painter.scale(1.0 / 15, 1.0 / 15);
+        QStyleOptionGraphicsItem option;
+        object.paint(&painter, &option, nullptr);
+        return image;
+    };
+    const auto same = [](const ctlKiroObject& a, const ctlKiroObject& b) {
+        return std::ranges::equal(a.PictureGroups(), b.PictureGroups());
+    };
+    QTemporaryDir elsewhere(QStringLiteral("/tmp/ceXXXXXX"));
+    ASSERT_TRUE(elsewhere.isValid());
+
+    for (int kind = 0; kind < ObjType::Count; ++kind) {
+        const KindInfo* info = FindKind(kind);
+        if (info == nullptr || kind == ObjType::Table) continue;
+        SCOPED_TRACE(ObjectTypeKeyword(kind).toStdString());
+        std::unique_ptr<ctlKiroObject> source(CreateKindInstance(kind));
+        const auto row = pictured.find(kind);
+        if (row == pictured.end()) {
+            EXPECT_TRUE(source->PictureGroups().empty()) << "a kind that holds pictures has no row";
+            continue;
+        }
+        plat::SetWorkingFolder(folder.path());
+        holder.Adopt(*source, kScale);
+        source->SetPCSize(kScale * 40, kScale * 30);
+        row->second(*source);
+        for (const pictures::PictureGroup& group : source->PictureGroups())
+            ASSERT_FALSE(group.image.isNull()) << group.file.toStdString();
+        TakeShown();
+
+        plat::SetWorkingFolder(elsewhere.path());
+        std::unique_ptr<ctlKiroObject> target(CreateKindInstance(kind));
+        holder.Adopt(*target, kScale);
+        ASSERT_TRUE(info->copyProperties(*source, *target));
+        EXPECT_EQ(TakeShown(), QStringList());
+        EXPECT_TRUE(same(*source, *target));
+        // As its holder does, the copy's window takes the source's size.
+        target->SetPCSize(source->PCWidth(), source->PCHeight());
+        EXPECT_EQ(drawn(*target), drawn(*source));
+    }
+
+    // A table's cell objects, each holding pictures read from bare names.
+    plat::SetWorkingFolder(folder.path());
+    auto table = NewTable();
+    table->SetTableProperties(Grid(1, 4));
+    int column = 0;
+    for (const auto& [kind, give] : pictured) {
+        if (!IsTableCellKind(kind)) continue;
+        std::unique_ptr<ctlKiroObject> object(CreateKindInstance(kind));
+        holder.Adopt(*object, kScale);
+        give(*object);
+        ASSERT_TRUE(table->SetObject(1, ++column, object.get()));
+    }
+    ASSERT_EQ(column, 4);
+    TakeShown();
+    plat::SetWorkingFolder(elsewhere.path());
+    auto copy = NewTable(QStringLiteral("TABLE_2"));
+    ASSERT_TRUE(CopyTableProperties(*table, *copy));
+    EXPECT_EQ(TakeShown(), QStringList());
+    for (int c = 1; c <= column; ++c) {
+        ctlKiroObject *from = nullptr, *to = nullptr;
+        table->GetObject(1, c, from);
+        copy->GetObject(1, c, to);
+        ASSERT_NE(from, nullptr);
+        ASSERT_NE(to, nullptr);
+        SCOPED_TRACE(ObjectTypeKeyword(GetTableCellObjectType(from)).toStdString());
+        EXPECT_FALSE(from->PictureGroups()[0].image.isNull());
+        EXPECT_TRUE(same(*from, *to));
     }
 }
 

@@ -2,7 +2,12 @@
 // templates, the kind box, its property grid, OK and Cancel; and a design
 // edited through both editors saved, opened and saved again to the same bytes.
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGraphicsView>
+#include <QTemporaryDir>
+#include <tuple>
+#include <vector>
 
 #include "TableEditorFixture.h"
 #include "app/defs/Captions.h"
@@ -253,6 +258,149 @@ TEST_F(TableObjectEditor, APictureSizedObjectTakesItsPicturesSizeInANarrowCell) 
         // The checkbox's other picture keeps the template's name, not in the design's folder.
         for (const QString& shown : TakeShown()) EXPECT_TRUE(shown.endsWith("] Bitmap not found")) << shown.toStdString();
         EXPECT_EQ(Save(), saved);
+    }
+}
+
+// A design opened from its folder, whose cell holds an object with a picture
+// named there by its bare name. Another cell takes a picture from another
+// folder, where the file dialog leaves the working folder. The Table Object
+// Editor then shows the first cell's object with its picture and size, as
+// the cell holds it; a second picture of another size is treated in the
+// template as in the cell; and the design saved into its folder opens and
+// saves again to the same bytes.
+TEST_F(TableObjectEditor, ACellsObjectKeepsItsPicturesWhenAFileDialogHasMovedTheWorkingFolder) {
+    struct Case {
+        const char* kind;
+        int firstRow, secondRow;  // the picture rows: the first is the one drawn
+        QSize size;               // the object's, with its first picture and with both
+        QStringList refusal;      // what the second picture shows
+    };
+    const QString bothSameSize = QStringLiteral("] Both bitmaps must be the same size.");
+    const Case cases[] = {
+        {"Bitmap", 9, 8, {20, 20}, {bothSameSize}},
+        {"Checkbox", 12, 11, {20, 20}, {bothSameSize}},
+        // The one picture of a repeat button gives way to the next, with its size.
+        {"RepeatButton", 8, 8, {12, 12}, {}},
+        // A style 0 bar keeps its size and stands at least as wide as its arrows.
+        {"Scrollbar", 15, 16, {48, 10}, {}},
+    };
+    QTemporaryDir elsewhere(QStringLiteral("/tmp/oeXXXXXX"));
+    ASSERT_TRUE(elsewhere.isValid());
+    const auto picture = [](const QString& path, int side) {
+        QImage black(side, side, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        EXPECT_TRUE(black.save(path, "BMP")) << path.toStdString();
+        return path;
+    };
+    const QString first = picture(folder.filePath("first.bmp"), 20);
+    const QString second = picture(folder.filePath("second.bmp"), 12);
+    // The other cell's picture: kept in both folders, so that it comes back.
+    const QString other = picture(QDir(elsewhere.path()).filePath("other.bmp"), 16);
+    picture(folder.filePath("other.bmp"), 16);
+    const auto press = [this](frmTableObjects& objects, int row, const QString& path) {
+        platform.ui.filePaths = {path};
+        objects.ctlPropView()->cmdButton(row)->click();
+    };
+    // Each picture's name as the file carries it, the picture and its size.
+    const auto pictures = [](const ctlKiroObject& object) {
+        std::vector<std::tuple<QString, QImage, QSize>> held;
+        for (const pictures::PictureGroup& group : object.PictureGroups())
+            held.emplace_back(QFileInfo(group.file).fileName(), group.image, group.pixels);
+        return held;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        plat::SetWorkingFolder(folder.path());
+        screen.ClearScreen();
+        TableGrid grid = Grid(1, 2);
+        grid.columnWidths[1] = 48;
+        grid.rowHeights[1] = 34;
+        ctlKiroTable* table = DrawTable(grid);
+        frmTable* editor = Edit(*table);
+        frmTableObjects* objects = EditObject(*editor, 1, 1);
+        ASSERT_NE(objects, nullptr);
+        input::Choose(objects->cmbObjects(), c.kind);
+        if (std::string(c.kind) == "Scrollbar")
+            EnterRow(*objects->ctlPropView(), GridRow(*objects->ctlPropView(), PropertyCaption(105)), "48");
+        press(*objects, c.firstRow, first);
+        input::Click(objects->cmdOK(), QPointF(5, 5));
+        input::Click(editor->cmdOK(), QPointF(5, 5));
+        ASSERT_TRUE(Open(Save()));
+        TakeShown();
+        table = TableAt(1);
+        ASSERT_NE(table, nullptr);
+        ctlKiroObject* cell = nullptr;
+        table->GetObject(1, 1, cell);
+        ASSERT_NE(cell, nullptr);
+        const auto holdsFirst = [](const ctlKiroObject& object) {
+            for (const pictures::PictureGroup& group : object.PictureGroups())
+                if (group.file == "first.bmp" && !group.image.isNull()) return true;
+            return false;
+        };
+        ASSERT_TRUE(holdsFirst(*cell)) << "opened from the design's folder";
+
+        // Another cell's picture from another folder moves the working folder there.
+        editor = Edit(*table);
+        objects = EditObject(*editor, 1, 2);
+        ASSERT_NE(objects, nullptr);
+        input::Choose(objects->cmbObjects(), "Bitmap");
+        press(*objects, 9, other);
+        input::Click(objects->cmdOK(), QPointF(5, 5));
+        ASSERT_EQ(QDir(plat::WorkingFolder()), QDir(elsewhere.path()));
+
+        // The template is the cell's object, its picture and its size.
+        table->GetObject(1, 1, cell);
+        objects = EditObject(*editor, 1, 1);
+        ASSERT_NE(objects, nullptr);
+        ctlKiroObject* shown = objects->ObjectTemplate();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(objects->cmbObjects()->currentText(), c.kind);
+        EXPECT_EQ(TakeShown(), QStringList());
+        EXPECT_EQ(pictures(*shown), pictures(*cell));
+        EXPECT_EQ(QSize(shown->KiroWidth(), shown->KiroHeight()), QSize(cell->KiroWidth(), cell->KiroHeight()));
+        EXPECT_TRUE(holdsFirst(*shown));
+        // Drawn: the far corner of the picture, or of the bar's first arrow,
+        // within the object.
+        QRectF drawn = shown->boundingRect() & QRectF(QPointF(0, 0), QSizeF(20, 20) * shown->Scale());
+        if (auto* bar = qobject_cast<ctlKiroScrollbar*>(shown)) drawn = shown->boundingRect() & bar->ArrowImageRect(1);
+        QGraphicsView* view = objects->TemplateView();
+        const QPointF farCorner = shown->pos() + drawn.bottomRight() - QPointF(1.5, 1.5) * shown->Scale();
+        EXPECT_EQ(view->grab().toImage().pixelColor(view->mapFromScene(farCorner)), QColor(Qt::black));
+
+        // A second picture of another size: what the template makes of it
+        // is what the cell takes.
+        press(*objects, c.secondRow, second);
+        QStringList refused = TakeShown();
+        for (QString& message : refused) message = message.mid(message.indexOf(QLatin1Char(']')));
+        EXPECT_EQ(refused, c.refusal);
+        EXPECT_EQ(QSize(shown->KiroWidth(), shown->KiroHeight()), c.size);
+        const auto edited = pictures(*shown);
+        input::Click(objects->cmdOK(), QPointF(5, 5));
+        EXPECT_EQ(TakeShown(), QStringList());
+        table->GetObject(1, 1, cell);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(pictures(*cell), edited);
+        EXPECT_EQ(QSize(cell->KiroWidth(), cell->KiroHeight()), c.size);
+        input::Click(editor->cmdOK(), QPointF(5, 5));
+
+        // Saved into the design's folder (Save As leaves the working folder
+        // there), it opens and saves again to the same bytes.
+        plat::SetWorkingFolder(folder.path());
+        const QByteArray saved = Save();
+        EXPECT_TRUE(saved.contains(QStringLiteral("(SH)BOUNDS.WIDTH=%1\r\n(SH)BOUNDS.HEIGHT=%2")
+                                       .arg(c.size.width())
+                                       .arg(c.size.height())
+                                       .toLatin1()));
+        ASSERT_TRUE(Open(saved));
+        // Only the pictures the objects never had are not found.
+        for (const QString& message : TakeShown())
+            EXPECT_TRUE(message.endsWith("] Bitmap not found")) << message.toStdString();
+        EXPECT_EQ(Save(), saved);
+        table = TableAt(1);
+        ASSERT_NE(table, nullptr);
+        table->GetObject(1, 1, cell);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(pictures(*cell), edited);
     }
 }
 
