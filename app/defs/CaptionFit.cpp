@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QWidget>
 #include <algorithm>
@@ -60,9 +61,22 @@ double FittingPointSize(const QWidget* control, Fits fits) {
     return points;
 }
 
+// The box a push button's style draws its caption in and cuts it to: the
+// button less its frame, and less the mark of a default button where the
+// style draws one.
+QRect ButtonTextBox(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    if (button->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (button->isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+    if (button->isFlat()) option.features |= QStyleOptionButton::Flat;
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+}
+
 // The pixels high a control gives its text's line.
 int LineRoom(const QWidget* control) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) return label->contentsRect().height();
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) return ButtonTextBox(button).height();
     return control->height();
 }
 
@@ -167,11 +181,8 @@ private:
 int CaptionRoom(const QWidget* control) {
     const QVariant textRoom = control->property(kTextRoomProperty);
     if (textRoom.isValid()) return textRoom.toInt();
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) return ButtonTextBox(button).width();
     const QStyle* style = control->style();
-    if (qobject_cast<const QPushButton*>(control) != nullptr) {
-        return control->width() - style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, control) -
-               2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
-    }
     if (qobject_cast<const QCheckBox*>(control) != nullptr) {
         return control->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, control) -
                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, control);

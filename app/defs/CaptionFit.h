@@ -22,9 +22,9 @@ constexpr double kCaptionGap = 60;
 constexpr double RoomBefore(double left, double next) { return next - left - kCaptionGap; }
 
 // The pixels a control gives its caption: a label sized to its text the room
-// it was given, another label its width, a push button its width less its
-// frame and margins, a check box or option button its width less its
-// indicator and the gap after it.
+// it was given, another label its width, a push button the width of the box
+// its style draws the caption in, a check box or option button its width
+// less its indicator and the gap after it.
 int CaptionRoom(const QWidget* control);
 
 // Sets the control's caption to the size it would inherit or, where its text
