@@ -37,6 +37,12 @@ void FitCaption(QWidget* control, int room);
 // itself.
 void FitCaption(QWidget* control);
 
+// For a control whose size changes after it is laid out: fits its caption
+// as above now and again whenever its size changes, and it takes its
+// parent's size again once the caption fits at it. Called once. A caption
+// set later is fitted by FitCaption: no control tells of a new text.
+void KeepCaptionFitted(QWidget* control);
+
 // The captions of one column (children of one parent that start at one x and
 // whose rooms end at one x) read as one: when any of them needs to be
 // smaller, all take the largest size at which every one fits its room and
