@@ -192,6 +192,8 @@ ctlPropertyView::RowSet ctlPropertyView::MakeRowSet(int r)
     connect(row.combo, &QComboBox::activated, this, [this, r] { ComboChosen(r); });
 
     row.button = new QPushButton(this);
+    // Its width follows the grid's, the divider's and the scroll bar's; its caption, the object shown.
+    KeepCaptionFitted(row.button);
     connect(row.button, &QPushButton::clicked, this, [this, r] { ButtonPressed(r); });
 
     for (QWidget* widget : {static_cast<QWidget*>(row.caption), static_cast<QWidget*>(row.text),
@@ -229,6 +231,7 @@ void ctlPropertyView::FillRowValues(const PropertyList& list)
         }
         case EditButton:
             row.button->setText(list.Caption(r));
+            FitCaption(row.button);
             break;
         default:
             row.text->setText(value);

@@ -13,9 +13,12 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "app/defs/TwipGeometry.h"
 
@@ -60,9 +63,22 @@ double FittingPointSize(const QWidget* control, Fits fits) {
     return points;
 }
 
+// The box a push button's style draws its caption in and cuts it to: the
+// button less its frame, and less the mark of a default button where the
+// style draws one.
+QRect ButtonTextBox(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    if (button->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (button->isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+    if (button->isFlat()) option.features |= QStyleOptionButton::Flat;
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+}
+
 // The pixels high a control gives its text's line.
 int LineRoom(const QWidget* control) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) return label->contentsRect().height();
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) return ButtonTextBox(button).height();
     return control->height();
 }
 
@@ -124,54 +140,50 @@ void FitMark(QWidget* control) {
         control->setStyle(MarkFittingStyle());
 }
 
-// Keeps a combo box's choices fitted as they and its width change.
-class ChoiceFitter final : public QObject {
+// Fits a control's text as it is laid out and again whenever its size
+// changes: its width follows its window's, a divider's or a scroll bar's.
+class Refitter final : public QObject {
 public:
-    explicit ChoiceFitter(QComboBox* combo) : QObject(combo), m_combo(combo) {
-        combo->installEventFilter(this);
-        const QAbstractItemModel* model = combo->model();
-        connect(model, &QAbstractItemModel::rowsInserted, this, &ChoiceFitter::Fit);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &ChoiceFitter::Fit);
-        connect(model, &QAbstractItemModel::dataChanged, this, &ChoiceFitter::Fit);
-        connect(model, &QAbstractItemModel::modelReset, this, &ChoiceFitter::Fit);
+    Refitter(QWidget* control, std::function<void()> fit) : QObject(control), m_fit(std::move(fit)) {
+        control->installEventFilter(this);
+        m_fit();
     }
 
-    void Fit() {
-        const int room = ChoiceRoom(m_combo);
-        const int height = m_combo->height();
-        const double points = FittingPointSize(
-            m_combo, [&](double size) { return FitsIn(InheritedFont(m_combo, size), room, height); });
-        if (points != m_combo->font().pointSizeF()) SetPointSize(m_combo, points);
-    }
+    void Fit() { m_fit(); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Resize) Fit();
+        if (event->type() == QEvent::Resize) m_fit();
         return false;
     }
 
 private:
-    bool FitsIn(const QFont& font, int room, int height) const {
-        const QFontMetrics metrics(font);
-        if (metrics.height() > height) return false;
-        for (int i = 0; i < m_combo->count(); ++i)
-            if (metrics.horizontalAdvance(m_combo->itemText(i)) > room) return false;
-        return true;
-    }
-
-    QComboBox* m_combo;
+    std::function<void()> m_fit;
 };
+
+bool ChoicesFitIn(const QComboBox* combo, const QFont& font, int room, int height) {
+    const QFontMetrics metrics(font);
+    if (metrics.height() > height) return false;
+    for (int i = 0; i < combo->count(); ++i)
+        if (metrics.horizontalAdvance(combo->itemText(i)) > room) return false;
+    return true;
+}
+
+void FitChoicesNow(QComboBox* combo) {
+    const int room = ChoiceRoom(combo);
+    const int height = combo->height();
+    const double points = FittingPointSize(
+        combo, [&](double size) { return ChoicesFitIn(combo, InheritedFont(combo, size), room, height); });
+    if (points != combo->font().pointSizeF()) SetPointSize(combo, points);
+}
 
 }  // namespace
 
 int CaptionRoom(const QWidget* control) {
     const QVariant textRoom = control->property(kTextRoomProperty);
     if (textRoom.isValid()) return textRoom.toInt();
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) return ButtonTextBox(button).width();
     const QStyle* style = control->style();
-    if (qobject_cast<const QPushButton*>(control) != nullptr) {
-        return control->width() - style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, control) -
-               2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
-    }
     if (qobject_cast<const QCheckBox*>(control) != nullptr) {
         return control->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, control) -
                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, control);
@@ -241,4 +253,15 @@ int ChoiceRoom(const QComboBox* combo) {
     return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width() - 2;
 }
 
-void FitChoices(QComboBox* combo) { (new ChoiceFitter(combo))->Fit(); }
+void FitChoices(QComboBox* combo) {
+    auto* fitter = new Refitter(combo, [combo] { FitChoicesNow(combo); });
+    const QAbstractItemModel* model = combo->model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, fitter, &Refitter::Fit);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, fitter, &Refitter::Fit);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, fitter, &Refitter::Fit);
+    QObject::connect(model, &QAbstractItemModel::modelReset, fitter, &Refitter::Fit);
+}
+
+void KeepCaptionFitted(QWidget* control) {
+    new Refitter(control, [control] { FitCaption(control); });
+}

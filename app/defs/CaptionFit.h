@@ -22,9 +22,9 @@ constexpr double kCaptionGap = 60;
 constexpr double RoomBefore(double left, double next) { return next - left - kCaptionGap; }
 
 // The pixels a control gives its caption: a label sized to its text the room
-// it was given, another label its width, a push button its width less its
-// frame and margins, a check box or option button its width less its
-// indicator and the gap after it.
+// it was given, another label its width, a push button the width of the box
+// its style draws the caption in, a check box or option button its width
+// less its indicator and the gap after it.
 int CaptionRoom(const QWidget* control);
 
 // Sets the control's caption to the size it would inherit or, where its text
@@ -36,6 +36,12 @@ void FitCaption(QWidget* control, int room);
 // height: a check box or option button also draws its mark no taller than
 // itself.
 void FitCaption(QWidget* control);
+
+// For a control whose size changes after it is laid out: fits its caption
+// as above now and again whenever its size changes, and it takes its
+// parent's size again once the caption fits at it. Called once. A caption
+// set later is fitted by FitCaption: no control tells of a new text.
+void KeepCaptionFitted(QWidget* control);
 
 // The captions of one column (children of one parent that start at one x and
 // whose rooms end at one x) read as one: when any of them needs to be

@@ -9,7 +9,10 @@
 //   it is the largest at which all of them still read whole;
 // - a check box draws its mark and its text whole inside its box;
 // - a combo box's longest choice fits the room the box draws a choice in,
-//   and a box whose choices fit at its parent's size keeps that size.
+//   and a box whose choices fit at its parent's size keeps that size;
+// - a push button's caption fits the room the button draws it in, at its
+//   parent's size where it fits at that, else at the largest half-point size
+//   that fits; in the property grids too, at every scroll position.
 // The rooms are measured here from the laid-out controls, the style and what
 // the controls draw, not taken from the routines that fit the texts.
 
@@ -20,6 +23,7 @@
 #include <QMap>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -28,8 +32,10 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "MainWindowFixture.h"
+#include "app/defs/TwipGeometry.h"
 #include "app/frmOptions.h"
 #include "app/frmTableObjects.h"
 #include "objects/controls/frmCheckbox.h"
@@ -91,32 +97,49 @@ RoomEnd EndOfRoom(const QWidget& caption) {
     return end;
 }
 
-// The room a combo box gives the text of its choice, found from what the box
-// draws. With no choice current it draws its placeholder where a choice
-// stands, cut where a choice is cut. Full blocks in a font twice the box's
-// height overrun that room every way, so what is drawn of them fills it
-// exactly: the pixels they change against the bare box are the room. The
-// box is put back as it was, quietly: the dialogs answer a change of choice.
-QRect ChoiceTextRect(QComboBox& combo) {
-    const QSignalBlocker quiet(combo);
-    const int current = combo.currentIndex();
-    const QFont font = combo.font();
-    const QString placeholder = combo.placeholderText();
-    combo.setCurrentIndex(-1);
-    combo.setPlaceholderText(QString());
-    const QImage bare = combo.grab().toImage();
+// The room a control gives a text, found from what it draws: show(text)
+// puts a text where it is drawn and cut. Full blocks in a font twice the
+// control's height overrun that room every way, so what is drawn of them
+// fills it exactly: the pixels they change against the control showing no
+// text are the room. The control keeps its font; its text is the caller's
+// to put back.
+QRect DrawnTextRect(QWidget& control, const std::function<void(const QString&)>& show) {
+    const QFont font = control.font();
+    show(QString());
+    const QImage bare = control.grab().toImage();
     QFont blocks = font;
-    blocks.setPixelSize(2 * combo.height());
-    combo.setFont(blocks);
-    combo.setPlaceholderText(QString(combo.width(), QChar(0x2588)));
-    const QImage drawn = combo.grab().toImage();
-    combo.setFont(font);
-    combo.setPlaceholderText(placeholder);
-    combo.setCurrentIndex(current);
+    blocks.setPixelSize(2 * control.height());
+    control.setFont(blocks);
+    show(QString(control.width(), QChar(0x2588)));
+    const QImage drawn = control.grab().toImage();
+    control.setFont(font);
     QRect room;
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x)
             if (drawn.pixel(x, y) != bare.pixel(x, y)) room |= QRect(x, y, 1, 1);
+    return room;
+}
+
+// The room a combo box gives the text of its choice. With no choice current
+// it draws its placeholder where a choice stands, cut where a choice is cut.
+// The box is put back as it was, quietly: the dialogs answer a change of
+// choice.
+QRect ChoiceTextRect(QComboBox& combo) {
+    const QSignalBlocker quiet(combo);
+    const int current = combo.currentIndex();
+    const QString placeholder = combo.placeholderText();
+    combo.setCurrentIndex(-1);
+    const QRect room = DrawnTextRect(combo, [&combo](const QString& text) { combo.setPlaceholderText(text); });
+    combo.setPlaceholderText(placeholder);
+    combo.setCurrentIndex(current);
+    return room;
+}
+
+// The room a push button gives its caption.
+QRect ButtonTextRect(QPushButton& button) {
+    const QString caption = button.text();
+    const QRect room = DrawnTextRect(button, [&button](const QString& text) { button.setText(text); });
+    button.setText(caption);
     return room;
 }
 
@@ -244,13 +267,41 @@ void ExpectChoicesFit(QWidget& root) {
     }
 }
 
+// Push buttons: each caption fits the room the button draws it in, wide and
+// high, at its parent's size where it fits at that, else at the largest
+// half-point size that fits.
 void ExpectButtonsFit(QWidget& root) {
     for (QPushButton* button : Shown<QPushButton>(root)) {
         SCOPED_TRACE(button->text().toStdString());
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), room.width());
+        const QRect room = ButtonTextRect(*button);
+        ASSERT_FALSE(room.isEmpty()) << "draws no caption";
+        const auto fits = [&](const QFont& font) {
+            const QFontMetrics metrics(font);
+            return metrics.horizontalAdvance(button->text()) <= room.width() && metrics.height() <= room.height();
+        };
+        EXPECT_TRUE(fits(button->font())) << button->fontMetrics().horizontalAdvance(button->text())
+                                          << " pixels wide at " << button->font().pointSizeF() << " points, in "
+                                          << room.width();
+        const QFont parents = button->parentWidget()->font();
+        const double points = button->font().pointSizeF();
+        if (fits(parents)) {
+            EXPECT_EQ(points, parents.pointSizeF());
+        } else if (points < parents.pointSizeF()) {
+            QFont larger = parents;
+            larger.setPointSizeF(points + 0.5);
+            EXPECT_FALSE(fits(larger)) << "would fit at " << points + 0.5;
+        }
+    }
+}
+
+// The grid's button rows at every scroll position, its rows shown in turn.
+void ExpectGridButtonsFit(ctlPropertyView& grid) {
+    QScrollBar* scroll = grid.VScroll1();
+    if (!scroll->isVisibleTo(&grid)) return ExpectButtonsFit(grid);
+    for (int first = scroll->minimum(); first <= scroll->maximum(); ++first) {
+        SCOPED_TRACE("the grid scrolled to row " + std::to_string(first));
+        scroll->setValue(first);
+        ExpectButtonsFit(grid);
     }
 }
 
@@ -259,21 +310,11 @@ TEST_F(MainWindowTest, DialogsAndTheGridReadEvenlyAndShowTheirTextsWhole) {
     w.show();
     DrawFormAndString();
     bool warning = true;
-    // The grid shows a row's choices on row controls it keeps for the next
-    // object: the popup trigger's long style words, then a table's.
-    const auto showInGrid = [&](int tool, QPointF from, QPointF to, const char* row) {
-        Draw(tool, from, to);
-        const int r = GridRow(QString::fromLatin1(row));
-        EXPECT_GT(r, 0) << row;
-        if (r > 0) {
-            EXPECT_TRUE(Grid().cmbOnlyValue(r)->isVisible()) << row;
-        }
-    };
     struct Case {
-        const char* window;
+        std::string window;
         std::function<QWidget*()> make;  // a new dialog, or null for the main window
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"Checkbox Editor", [&] { return new frmCheckbox(&w); }},
         {"Popup Trigger Editor", [&] { return new frmPopupTrigger(&w); }},
         {"Field Editor", [&] { return new frmField(&w); }},
@@ -281,26 +322,53 @@ TEST_F(MainWindowTest, DialogsAndTheGridReadEvenlyAndShowTheirTextsWhole) {
         {"Menu Editor", [&] { return new frmMenu(&w); }},
         {"Options", [&] { return new frmOptions(Screen(), warning, &w); }},
         {"Table Editor", [&] { return new frmTable(&w); }},
-        {"Table Object Editor, a popup trigger's rows in its grid",
-         [&] {
-             auto* editor = new frmTableObjects(&w);
-             auto* kinds = editor->findChild<QComboBox*>(QStringLiteral("cmbObjects"));
-             const int popupTrigger = kinds->findText(QStringLiteral("PopupTrigger"));
-             EXPECT_GE(popupTrigger, 0);
-             kinds->setCurrentIndex(popupTrigger);
-             return editor;
-         }},
-        {"main window, a popup trigger's rows in its grid",
-         [&] {
-             showInGrid(frmMain::ToolPopupTrigger, {2000, 3000}, {4000, 3600}, "Popup Trigger Style");
-             return nullptr;
-         }},
-        {"main window, a table's rows in its grid",
-         [&] {
-             showInGrid(frmMain::ToolTable, {1200, 3800}, {4000, 4800}, "Table Style");
-             return nullptr;
-         }},
     };
+    // The Table Object Editor's narrower grid, with each kind's rows.
+    for (const QString& kind : frmTableObjects::KindWords()) {
+        cases.push_back({"Table Object Editor, a " + kind.toStdString() + "'s rows in its grid", [&w, kind] {
+                             auto* editor = new frmTableObjects(&w);
+                             const int index = editor->cmbObjects()->findText(kind);
+                             EXPECT_GE(index, 0);
+                             editor->cmbObjects()->setCurrentIndex(index);
+                             return editor;
+                         }});
+    }
+    // The main window's grid with the rows of objects drawn in turn, each
+    // kind named by a row of its own: a button row, or a row of choices
+    // shown on row controls the grid keeps for the next object (the popup
+    // trigger's long style words, then a table's).
+    struct Drawn {
+        const char* kind;
+        int tool;
+        QPointF from, to;
+        const char* row;
+        int editKind;
+    };
+    const Drawn drawn[] = {
+        // A second form: the objects after it are drawn on it.
+        {"a form", frmMain::ToolForm, {1000, 1000}, {5000, 5000}, "Form Bitmap", EditButton},
+        {"a check box", frmMain::ToolCheckbox, {1100, 1100}, {1700, 1500}, "Unchecked Bitmap File", EditButton},
+        {"a list", frmMain::ToolList, {2000, 1100}, {2900, 1900}, "Edit List...", EditButton},
+        {"a scroll bar", frmMain::ToolScrollbar, {3200, 1100}, {4800, 1400}, "Down/Right Bitmap File", EditButton},
+        {"a repeat button", frmMain::ToolRepeatButton, {4200, 2000}, {4800, 2600}, "Bitmap File", EditButton},
+        {"a bitmap", frmMain::ToolBitmap, {4200, 3800}, {4800, 4400}, "Bitmap 2 (Unclicked)", EditButton},
+        {"a popup trigger", frmMain::ToolPopupTrigger, {2000, 3000}, {4000, 3600}, "Popup Trigger Style", EditChoice},
+        {"a table", frmMain::ToolTable, {1200, 3800}, {4000, 4800}, "Table Style", EditChoice},
+    };
+    for (const Drawn& d : drawn) {
+        cases.push_back({"main window, " + std::string(d.kind) + "'s rows in its grid", [this, d]() -> QWidget* {
+                             Draw(d.tool, d.from, d.to);
+                             const int r = GridRow(QString::fromLatin1(d.row));
+                             EXPECT_GT(r, 0) << d.row;
+                             if (r > 0) {
+                                 EXPECT_EQ(Grid().GridPropertyList().EffectiveEditKind(r), d.editKind) << d.row;
+                                 if (d.editKind == EditChoice) {
+                                     EXPECT_TRUE(Grid().cmbOnlyValue(r)->isVisible()) << d.row;
+                                 }
+                             }
+                             return nullptr;
+                         }});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
         std::unique_ptr<QWidget> dialog(c.make());
@@ -312,6 +380,55 @@ TEST_F(MainWindowTest, DialogsAndTheGridReadEvenlyAndShowTheirTextsWhole) {
         ExpectCaptionsFit(root);
         ExpectChoicesFit(root);
         ExpectButtonsFit(root);
+        for (ctlPropertyView* grid : root.findChildren<ctlPropertyView*>()) ExpectGridButtonsFit(*grid);
+    }
+}
+
+using PropertyGridTest = test::PlatformTest;
+
+// A grid as the Table Object Editor has it, its last row a button that the
+// scroll bar narrows, whose caption and width change under it: a refill for
+// another object puts another caption on a button that neither moves nor
+// changes size, and the divider dragged either way widens or narrows it.
+TEST_F(PropertyGridTest, ButtonCaptionsFollowTheirTextsAndWidths) {
+    ctlPropertyView grid;
+    grid.setFont(WindowFont());
+    grid.resize(TwipsToPx(5055), TwipsToPx(5775));
+    grid.show();
+    // Text rows, then the button: sixteen rows are one more than the grid shows.
+    const auto fill = [&grid](const char* caption) {
+        constexpr int rows = 16;
+        PropertyList list(3, rows);
+        for (int r = 1; r < rows; ++r) list.SetRow(r, QStringLiteral("Row %1").arg(r), EditText, r);
+        list.SetRow(rows, QString::fromLatin1(caption), EditButton, false);
+        ASSERT_TRUE(grid.SetProperties(list, PossiblePropertyList(rows + 1)));
+    };
+    // The divider dragged to a place, in twips.
+    const auto drag = [&grid](int left) {
+        QWidget* divider = grid.picSlidingDivider();
+        const QPointF to(static_cast<double>(left - grid.DividerLeft()) / kTwipsPerPixel, 5);
+        input::Mouse(divider, QEvent::MouseButtonPress, QPointF(0, 5));
+        input::Mouse(divider, QEvent::MouseMove, to, Qt::NoButton);
+        input::Mouse(divider, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        ASSERT_EQ(grid.DividerLeft(), left);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> take;
+    };
+    const Step steps[] = {
+        {"a long caption beside the scroll bar", [&] { fill("Down/Right Bitmap File"); }},
+        {"a short caption on the same button", [&] { fill("Edit List..."); }},
+        {"the long caption again", [&] { fill("Down/Right Bitmap File"); }},
+        {"the divider dragged to the left", [&] { drag(700); }},
+        {"the divider dragged past its first place", [&] { drag(3070); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.take();
+        ASSERT_TRUE(grid.VScroll1()->isVisible());
+        ASSERT_TRUE(grid.cmdButton(16)->isVisible());
+        ExpectButtonsFit(grid);
     }
 }
 
