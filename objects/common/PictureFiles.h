@@ -51,7 +51,7 @@ struct PictureGroup {
     int depth = 4;
     QImage image;      // null while no picture is shown
     QSizeF imageSize;  // twips, the size it is drawn at; kept when the picture goes
-    QSize pixels;      // whole device pixels, the size it was read at
+    QSize pixels;      // whole device pixels it was read at, for kinds it sizes
 
     friend bool operator==(const PictureGroup&, const PictureGroup&) = default;
 };

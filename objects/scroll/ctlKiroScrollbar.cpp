@@ -263,7 +263,6 @@ bool ctlKiroScrollbar::LoadBitmapPicture(int index, const QString& file) {
     // The image is sized unrounded; the members take whole pixels.
     arrow.imageSize = QSizeF(Scale() * picture->width, Scale() * picture->height);
     arrow.image = picture->image;
-    arrow.pixels = QSize(static_cast<int>(RoundHalfEven(picture->width)), static_cast<int>(RoundHalfEven(picture->height)));
     update();
     SetArrowHeight(index - 1, RoundHalfEven(picture->height));
     SetArrowWidth(index - 1, RoundHalfEven(picture->width));
